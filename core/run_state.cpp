@@ -1,0 +1,34 @@
+#include "core/run_state.h"
+
+#include <algorithm>
+
+std::uint8_t VerifyMode = 0;
+std::uint8_t CreateMode = 0;
+std::uint8_t CheckFileSize = 0;
+std::uint8_t ChecksumMode = 0;
+std::uint8_t CommentBlockRead = 0;
+std::int32_t TotalCount = 0;
+std::int32_t GoodCount = 0;
+std::int32_t BadCount = 0;
+TStoredNames StoredNames;
+std::string ProgramDir;
+std::string CurrentFolder;
+std::uint8_t LogEnabled = 0;
+
+namespace {
+unsigned char FoldAZ(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+}  // namespace
+
+bool StoredNameLess::operator()(const std::string& a, const std::string& b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return FoldAZ(static_cast<unsigned char>(x)) < FoldAZ(static_cast<unsigned char>(y));
+  });
+}
+
+std::string NumberToString(std::int32_t value) { return std::to_string(value); }
+
+std::string UpcaseString(const std::string& s) {
+  std::string result = s;
+  for (char& c : result) c = static_cast<char>(FoldAZ(static_cast<unsigned char>(c)));
+  return result;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Drive letters and the Linux folders behind them. C: is "/" by default;
+// further letters go to mounted file systems: fixed disks, then optical
+// drives, then network mounts, then removable media. A drive map file
+// ("~/.config/tarvelo/drives", lines "D: /mnt/data") may name letters itself.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+enum class DriveKind { Fixed, Optical, Network, Removable };
+
+struct Drive {
+  std::string Target;  // absolute Linux folder
+  DriveKind Kind = DriveKind::Fixed;
+};
+
+class DriveMap {
+ public:
+  // The map of this machine: /proc/self/mountinfo, /sys/block and the drive map file.
+  static DriveMap FromSystem();
+  // The same from given texts, for tests. sysBlock names each block device
+  // with its kind ("sr0" optical, a removable disk ...); configText is the drive map file.
+  static DriveMap FromTexts(std::string_view mountinfo, const std::map<std::string, DriveKind>& sysBlock,
+                            std::string_view configText);
+
+  void Set(char letter, Drive drive);
+  const std::map<char, Drive>& Drives() const { return drives_; }
+  const Drive* Find(char letter) const;
+
+  // "C:\DATA\x" -> "/DATA/x" (no case lookup); nullopt for an unmapped drive or a relative path.
+  std::optional<std::string> ToLinux(std::string_view fullOs2Path) const;
+  // "/mnt/data/x" -> "D:\x" by the longest matching target.
+  std::optional<std::string> ToOs2(std::string_view absoluteLinuxPath) const;
+
+ private:
+  std::map<char, Drive> drives_;
+};
+
+// The map in force (built from the system at first use).
+const DriveMap& CurrentDriveMap();
+void SetDriveMap(DriveMap map);
+
+// The Linux path of an OS/2 path, made full and with each name looked up
+// exactly, then without case. Empty for an unmapped drive.
+std::string LinuxPathOf(const std::string& os2Path);
+// The drive path of a Linux path from the command line (relative or absolute);
+// an OS/2 path is returned as it is.
+std::string Os2PathOfArgument(const std::string& argument);
+
+}  // namespace dos

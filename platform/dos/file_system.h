@@ -1,0 +1,140 @@
+#pragma once
+// Files and folders under OS/2 paths ("C:\DATA\LIST.SFV", "LIST.SFV", "D:").
+// Every operation answers with a result code (result_codes.h), 0 on success;
+// none of them throws. Relative paths are taken against the current drive and
+// its current folder. Names are looked up exactly first, then without regard
+// to the case of their letters; "*" and "?" in a name are plain characters
+// except in the pattern of a directory search.
+//
+// All operations go through the FileSystem in force, so that tests can put a
+// double in front of the real one and make any operation fail.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+enum Attribute : std::uint8_t {
+  faReadOnly = 0x01,
+  faHidden = 0x02,  // a name that starts with a dot
+  faSysFile = 0x04,  // never set on Linux
+  faVolumeID = 0x08,
+  faDirectory = 0x10,
+  faArchive = 0x20,  // never set on Linux
+  faAnyFile = 0x3F,
+};
+
+struct SearchRec {
+  std::string Name;         // the name as it is on disk, without folder
+  std::int64_t Size = 0;    // 64-bit: sizes over 4 GiB are real
+  std::uint8_t Attr = 0;    // synthesised attribute bits
+  std::int64_t Time = 0;    // last write, seconds since the epoch
+  bool SymLink = false;     // the entry itself is a symbolic link (Attr is the target's)
+  bool MountPoint = false;  // a folder on another file system than its parent
+};
+
+struct PathInfo {
+  bool Exists = false;
+  SearchRec Entry;  // as a directory search would give it
+};
+
+enum class Access { Read, Write, ReadWrite };
+
+// The operations below the program's file calls. Paths reaching a FileSystem
+// are full OS/2 paths (drive, colon, backslashes) already.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Opens an existing file, or creates (and empties) one when create is set.
+  virtual int Open(const std::string& path, Access access, bool create, int& handle) = 0;
+  // got < count only at the end of the file; 0 means the end.
+  virtual int Read(int handle, void* buffer, std::size_t count, std::size_t& got) = 0;
+  // Writes all count bytes or fails (a full disk gives ERROR_DISK_FULL).
+  virtual int Write(int handle, const void* buffer, std::size_t count) = 0;
+  virtual int Seek(int handle, std::int64_t position) = 0;
+  virtual int Tell(int handle, std::int64_t& position) = 0;
+  virtual int FileSize(int handle, std::int64_t& size) = 0;
+  virtual int Flush(int handle) = 0;  // data on the disk (fsync)
+  virtual int Close(int handle) = 0;
+
+  virtual int Erase(const std::string& path) = 0;  // a read-only file gives ERROR_ACCESS_DENIED
+  // Never replaces an existing target (ERROR_ACCESS_DENIED).
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  // Atomically puts from in place of an existing (or missing) target; for safe saves.
+  virtual int Replace(const std::string& from, const std::string& to) = 0;
+  virtual int MakeDir(const std::string& path) = 0;
+  virtual int RemoveDir(const std::string& path) = 0;
+
+  // The entries that match a pattern ("C:\DATA\*.SFV"): DOS wildcards, letters
+  // without case, "*.*" also matching names without a dot. Plain files always
+  // qualify; hidden, system and folder entries only when their bit is in
+  // attrMask. "." and ".." come for a folder that is not a root. FIFOs,
+  // sockets and devices never come. Sorted by name.
+  virtual int List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) = 0;
+  // What a search for exactly this path would find (no wildcards).
+  virtual int QueryPath(const std::string& path, PathInfo& info) = 0;
+};
+
+// The real file system, and the one in force (the real one unless a test set another).
+FileSystem& RealFileSystem();
+FileSystem& CurrentFileSystem();
+void SetFileSystem(FileSystem* fs);  // nullptr restores the real one; caller keeps ownership
+
+// An open file; closes itself when it goes out of scope.
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  int Open(const std::string& path, Access access = Access::Read);
+  int Create(const std::string& path);  // create or empty, read/write
+  int Read(void* buffer, std::size_t count, std::size_t& got);
+  int Write(const void* buffer, std::size_t count);
+  int Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
+  int Seek(std::int64_t position);
+  int Tell(std::int64_t& position);
+  int Size(std::int64_t& size);
+  int Flush();
+  int Close();
+  bool IsOpen() const { return handle_ >= 0; }
+
+ private:
+  int handle_ = -1;
+};
+
+// A directory search: FindFirst, FindNext until ERROR_NO_MORE_FILES, Close.
+class DirSearch {
+ public:
+  int FindFirst(const std::string& pattern, std::uint8_t attrMask, SearchRec& rec);
+  int FindNext(SearchRec& rec);
+  void Close();
+
+ private:
+  std::vector<SearchRec> entries_;
+  std::size_t next_ = 0;
+};
+
+// Free forms of the operations, through the file system in force.
+int Erase(const std::string& path);
+int Rename(const std::string& from, const std::string& to);
+int MakeDir(const std::string& path);
+int RemoveDir(const std::string& path);
+int QueryPath(const std::string& path, PathInfo& info);
+
+// Current drive and folder. The process's real working directory follows them.
+char CurrentDrive();                          // 'C'
+int SetCurrentDrive(char letter);             // ERROR_INVALID_DRIVE for an unmapped letter
+int ChangeDir(const std::string& path);       // may name a drive: changes the drive too
+std::string CurrentDir();                     // "C:\DATA", a root as "C:\"
+std::string CurrentDirOf(char drive);         // that drive's current folder
+// A path made full: drive, colon, backslash, folders; "." and ".." resolved.
+std::string ExpandPath(const std::string& path);
+
+}  // namespace dos
