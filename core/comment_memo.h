@@ -1,0 +1,26 @@
+#pragma once
+// The one store of comment lines: what the comment editor's memo shows. Plain
+// data, guarded, because a create run's worker writes the list from it.
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+class TCommentMemo {
+ public:
+  std::vector<std::string> Lines() const;
+  int Count() const;
+  void Add(const std::string& line);        // sets Modified
+  void SetLines(std::vector<std::string>);  // typing in the editor; sets Modified
+  bool Modified() const;                    // any change since the program started
+  bool ReadOnly() const;
+  void SetReadOnly();                       // never cleared again
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+  bool modified_ = false;
+  bool readOnly_ = false;
+};
+
+extern TCommentMemo CommentMemo;

@@ -1,0 +1,45 @@
+#pragma once
+// The working data store: the run's data as parallel lists of texts. This is
+// plain data with no widgets in it, so the CRC-32 worker can fill it while the
+// window thread shows windows; the "Information " window shows it.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// A list of texts kept in the order added, duplicates allowed.
+class TTextList {
+ public:
+  int Count() const { return static_cast<int>(items_.size()); }
+  const std::string& Get(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+  const std::string& operator[](int index) const { return Get(index); }
+  int Add(const std::string& text);
+  void Clear();
+  // The first entry equal to text, letters A to Z without case, every other
+  // byte by value; -1 when there is none. Constant time.
+  int IndexOf(const std::string& text) const;
+  const std::vector<std::string>& Items() const { return items_; }
+
+ private:
+  std::vector<std::string> items_;
+  std::unordered_map<std::string, int> firstIndex_;  // key: A to Z folded
+};
+
+struct TInfoDataStore {
+  TTextList lbSelectedFiles;      // files of the current run, in the main window's order
+  TTextList lbPreStoredFilename;  // names read from the list file
+  TTextList lbPreStoredChecksum;  // checksums read from the list file, as written there
+  TTextList lbPreStoredFilesize;  // size texts from the list file's comment lines
+  TTextList lbFilesChecksum;      // checksums computed in the run, one per processed file
+  TTextList lbBadFiles;           // files found bad or of the wrong size
+  TTextList lbFileNotFound;       // stored names the folder does not hold
+  TTextList lbTimerDirs;          // list files of the current timer pass
+  TTextList LastTimerTime;        // time of each timer pass; never emptied
+  std::string EditChecksum_File_Filename;  // the list file a create run writes
+
+  // Empties the run's lists and StoredNames; the timer lists and the target name stay.
+  void ClearData();
+};
+
+extern TInfoDataStore InfoData;
