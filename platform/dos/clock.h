@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace dos {
 
@@ -39,6 +40,10 @@ void SetClock(Clock* clock);
 const NationalFormats& CurrentNationalFormats();
 void SetNationalFormats(const NationalFormats& formats);
 void ResetNationalFormats();
+// The formats a locale's strftime formats stand for: the date format (d_fmt),
+// the time format (t_fmt) and the 12-hour time format that "%r" stands for.
+NationalFormats NationalFormatsFromLocale(std::string_view dateFormat, std::string_view timeFormat,
+                                          std::string_view twelveHourFormat);
 
 // Short date and long time of a moment, in the national formats in force
 // (e.g. "03/05/2026" and "9:05:03"), uncut.

@@ -5,6 +5,7 @@
 // ("~/.config/tarvelo/drives", lines "D: /mnt/data") may name letters itself.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,15 +41,22 @@ class DriveMap {
   std::map<char, Drive> drives_;
 };
 
-// The map in force (built from the system at first use).
+// The map in force (built from the system at first use). The reference stays
+// good until the next SetDriveMap.
 const DriveMap& CurrentDriveMap();
+// Puts a map in force. Every drive's current folder goes back to its root;
+// the current drive and folder are taken from the process's working
+// directory when a drive holds it, otherwise C: (or the lowest letter) at its
+// root, and the working directory follows.
 void SetDriveMap(DriveMap map);
+// A copy of one drive of the map in force; safe from any thread.
+std::optional<Drive> MappedDrive(char letter);
 
 // The Linux path of an OS/2 path, made full and with each name looked up
 // exactly, then without case. Empty for an unmapped drive.
 std::string LinuxPathOf(const std::string& os2Path);
 // The drive path of a Linux path from the command line (relative or absolute);
-// an OS/2 path is returned as it is.
+// an OS/2 path is returned as it is. Empty when no drive holds the path.
 std::string Os2PathOfArgument(const std::string& argument);
 
 }  // namespace dos

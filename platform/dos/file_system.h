@@ -60,7 +60,9 @@ class FileSystem {
   virtual int Flush(int handle) = 0;  // data on the disk (fsync)
   virtual int Close(int handle) = 0;
 
-  virtual int Erase(const std::string& path) = 0;  // a read-only file gives ERROR_ACCESS_DENIED
+  // A read-only file or a folder gives ERROR_ACCESS_DENIED; a symbolic link is
+  // removed itself, never its target.
+  virtual int Erase(const std::string& path) = 0;
   // Never replaces an existing target (ERROR_ACCESS_DENIED).
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   // Atomically puts from in place of an existing (or missing) target; for safe saves.
@@ -72,9 +74,11 @@ class FileSystem {
   // without case, "*.*" also matching names without a dot. Plain files always
   // qualify; hidden, system and folder entries only when their bit is in
   // attrMask. "." and ".." come for a folder that is not a root. FIFOs,
-  // sockets and devices never come. Sorted by name.
+  // sockets and devices never come. Sorted by name, letters without case,
+  // "." and ".." first. No match is success with no entries.
   virtual int List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) = 0;
-  // What a search for exactly this path would find (no wildcards).
+  // What a search for exactly this path would find (no wildcards; a root is
+  // no entry): ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND when nothing.
   virtual int QueryPath(const std::string& path, PathInfo& info) = 0;
 };
 
@@ -110,6 +114,7 @@ class File {
 };
 
 // A directory search: FindFirst, FindNext until ERROR_NO_MORE_FILES, Close.
+// FindFirst answers ERROR_FILE_NOT_FOUND when nothing matches.
 class DirSearch {
  public:
   int FindFirst(const std::string& pattern, std::uint8_t attrMask, SearchRec& rec);
@@ -124,6 +129,7 @@ class DirSearch {
 // Free forms of the operations, through the file system in force.
 int Erase(const std::string& path);
 int Rename(const std::string& from, const std::string& to);
+int Replace(const std::string& from, const std::string& to);
 int MakeDir(const std::string& path);
 int RemoveDir(const std::string& path);
 int QueryPath(const std::string& path, PathInfo& info);

@@ -32,6 +32,7 @@ int ResultFromErrno(int err) {
     case EROFS: return ERROR_WRITE_PROTECT;
     case ENOMEDIUM: return ERROR_NOT_READY;
     case EIO: return ERROR_READ_FAULT;
+    case ESPIPE: return ERROR_SEEK;
     case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
     default: return ERROR_GEN_FAILURE;
   }
@@ -40,6 +41,7 @@ int ResultFromErrno(int err) {
 std::string MessageText(int code) {
   switch (code) {
     case NO_ERROR: return "The operation completed successfully.";
+    case ERROR_INVALID_FUNCTION: return "Incorrect function.";
     case ERROR_FILE_NOT_FOUND: return "The system cannot find the file specified.";
     case ERROR_PATH_NOT_FOUND: return "The system cannot find the path specified.";
     case ERROR_TOO_MANY_OPEN_FILES: return "The system cannot open the file: too many files are open.";
@@ -47,13 +49,21 @@ std::string MessageText(int code) {
     case ERROR_INVALID_HANDLE: return "The file handle is not valid.";
     case ERROR_NOT_ENOUGH_MEMORY: return "Not enough memory is available.";
     case ERROR_INVALID_DRIVE: return "The system cannot find the drive specified.";
+    case ERROR_CURRENT_DIRECTORY: return "The directory cannot be removed.";
     case ERROR_NOT_SAME_DEVICE: return "The file cannot be moved to another drive.";
     case ERROR_NO_MORE_FILES: return "There are no more files.";
     case ERROR_GEN_FAILURE: return "A device attached to the system is not functioning.";
+    case ERROR_HANDLE_EOF: return "Reached the end of the file.";
+    case ERROR_FILE_EXISTS: return "The file exists.";
     case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
     case ERROR_DISK_FULL: return "There is not enough space on the disk.";
+    case ERROR_INVALID_NAME: return "The file name, directory name, or volume label syntax is incorrect.";
+    case ERROR_DIR_NOT_EMPTY: return "The directory is not empty.";
     case ERROR_WRITE_PROTECT: return "The media is write protected.";
     case ERROR_NOT_READY: return "The drive is not ready.";
+    case ERROR_CRC: return "Data error (cyclic redundancy check).";
+    case ERROR_SEEK: return "The drive cannot locate a specific area or track on the disk.";
+    case ERROR_SECTOR_NOT_FOUND: return "The drive cannot find the sector requested.";
     case ERROR_READ_FAULT: return "The device reported an input/output error.";
     case ERROR_FILENAME_EXCED_RANGE: return "The file name or path is too long.";
     default: break;

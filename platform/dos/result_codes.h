@@ -24,6 +24,7 @@ enum ResultCode : int {
   ERROR_FILE_EXISTS = 80,
   ERROR_INVALID_PARAMETER = 87,
   ERROR_DISK_FULL = 112,
+  ERROR_INVALID_NAME = 123,  // a name the file system cannot hold (a NUL byte in it)
   ERROR_DIR_NOT_EMPTY = 145,
   // The runtime passes the device errors on shifted by 131.
   ERROR_WRITE_PROTECT = 150,

@@ -1,0 +1,289 @@
+#include "platform/dos/drive_map.h"
+
+#include "platform/dos/current_folder.h"
+#include "platform/dos/file_system.h"
+#include "platform/dos/name_lookup.h"
+#include "platform/dos/os2_path.h"
+#include "platform/dos/result_codes.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace dos {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Mount {
+  std::string Device;  // major:minor
+  std::string Root;
+  std::string Target;
+  std::string FsType;
+  std::string Source;
+};
+
+struct FoundDrive {
+  std::string Target;
+  DriveKind Kind;
+};
+
+// Mount tables write blanks, tabs, newlines and backslashes as "\ooo".
+std::string DecodeOctalEscapes(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bool octal = text[i] == '\\' && i + 3 < text.size();
+    for (std::size_t k = 1; octal && k <= 3; ++k) octal = text[i + k] >= '0' && text[i + k] <= '7';
+    if (octal) {
+      out += static_cast<char>((text[i + 1] - '0') * 64 + (text[i + 2] - '0') * 8 + (text[i + 3] - '0'));
+      i += 3;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> SplitFields(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> fields;
+  for (std::string field; in >> field;) fields.push_back(field);
+  return fields;
+}
+
+// "36 35 98:0 / /mnt/a rw,noatime master:1 - ext4 /dev/sda1 rw"
+std::optional<Mount> ParseMountLine(const std::string& line) {
+  std::vector<std::string> f = SplitFields(line);
+  auto dash = std::find(f.begin(), f.end(), "-");
+  if (f.size() < 6 || dash == f.end() || f.end() - dash < 3 || dash - f.begin() < 6) return std::nullopt;
+  return Mount{f[2], DecodeOctalEscapes(f[3]), DecodeOctalEscapes(f[4]), dash[1], DecodeOctalEscapes(dash[2])};
+}
+
+bool IsNetworkFs(const std::string& type) {
+  static const std::set<std::string> kTypes = {
+      "nfs",   "nfs4",      "cifs",   "smb3",       "smbfs",       "ncpfs",     "afs",
+      "ceph",  "glusterfs", "lustre", "fuse.sshfs", "fuse.rclone", "fuse.s3fs", "davfs"};
+  return kTypes.count(type) != 0;
+}
+
+// The kind of a block device by its name ("sda1" is a partition of "sda").
+DriveKind BlockKind(const std::string& device, const std::map<std::string, DriveKind>& sysBlock) {
+  std::string best;
+  DriveKind kind = DriveKind::Fixed;
+  for (const auto& [name, k] : sysBlock) {
+    if (device.compare(0, name.size(), name) == 0 && name.size() > best.size()) {
+      best = name;
+      kind = k;
+    }
+  }
+  return kind;
+}
+
+std::string NormalLinuxPath(const std::string& path) {
+  std::string normal = fs::path(path).lexically_normal().string();
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  return normal;
+}
+
+// Real disks and network shares; pseudo file systems, squashfs images and bind
+// mounts of a sub-folder are left out, as is every mount of the same device after the first.
+std::vector<FoundDrive> MountedDrives(std::string_view mountinfo, const std::map<std::string, DriveKind>& sysBlock) {
+  std::vector<FoundDrive> found;
+  std::set<std::string> devices, targets;
+  std::istringstream in{std::string(mountinfo)};
+  for (std::string line; std::getline(in, line);) {
+    std::optional<Mount> m = ParseMountLine(line);
+    if (!m || m->Root != "/" || m->Target.empty() || m->Target[0] != '/') continue;
+    std::string target = NormalLinuxPath(m->Target);
+    if (target == "/") continue;
+    std::optional<DriveKind> kind;
+    if (IsNetworkFs(m->FsType)) {
+      kind = DriveKind::Network;
+    } else if (m->Source.rfind("/dev/", 0) == 0 && m->FsType != "squashfs") {
+      kind = BlockKind(m->Source.substr(5), sysBlock);
+    }
+    if (!kind || !devices.insert(m->Device).second || !targets.insert(target).second) continue;
+    found.push_back({target, *kind});
+  }
+  std::stable_sort(found.begin(), found.end(), [](const FoundDrive& a, const FoundDrive& b) {
+    return a.Kind != b.Kind ? a.Kind < b.Kind : a.Target < b.Target;
+  });
+  return found;
+}
+
+std::string Trim(std::string_view text) {
+  std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(" \t\r");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// Lines "D: /mnt/data"; a later line for the same letter wins. Relative targets are ignored.
+std::map<char, std::string> ParseDriveConfig(std::string_view text) {
+  std::map<char, std::string> named;
+  std::istringstream in{std::string(text)};
+  for (std::string line; std::getline(in, line);) {
+    std::string trimmed = Trim(line);
+    std::optional<char> letter = DriveOfPath(trimmed);
+    if (!letter || trimmed.size() < 3 || (trimmed[2] != ' ' && trimmed[2] != '\t')) continue;
+    std::string target = Trim(std::string_view(trimmed).substr(2));
+    if (target.empty() || target[0] != '/') continue;
+    named[*letter] = NormalLinuxPath(target);
+  }
+  return named;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::map<std::string, DriveKind> SystemBlockDevices() {
+  std::map<std::string, DriveKind> devices;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/sys/block", ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("sr", 0) == 0) {
+      devices[name] = DriveKind::Optical;
+    } else {
+      devices[name] = Trim(ReadWholeFile(entry.path() / "removable")) == "1" ? DriveKind::Removable : DriveKind::Fixed;
+    }
+  }
+  return devices;
+}
+
+std::string DriveConfigPath() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && config[0] == '/') return std::string(config) + "/tarvelo/drives";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.config/tarvelo/drives";
+  return {};
+}
+
+struct MapState {
+  std::mutex mutex;
+  std::shared_ptr<const DriveMap> map;
+};
+
+MapState& State() {
+  static MapState state;
+  return state;
+}
+
+std::shared_ptr<const DriveMap> MapInForce() {
+  MapState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (!state.map) state.map = std::make_shared<const DriveMap>(DriveMap::FromSystem());
+  return state.map;
+}
+
+}  // namespace
+
+DriveMap DriveMap::FromSystem() {
+  std::string configPath = DriveConfigPath();
+  return FromTexts(ReadWholeFile("/proc/self/mountinfo"), SystemBlockDevices(),
+                   configPath.empty() ? std::string() : ReadWholeFile(configPath));
+}
+
+DriveMap DriveMap::FromTexts(std::string_view mountinfo, const std::map<std::string, DriveKind>& sysBlock,
+                             std::string_view configText) {
+  std::vector<FoundDrive> mounted = MountedDrives(mountinfo, sysBlock);
+  std::map<char, std::string> named = ParseDriveConfig(configText);
+  std::set<std::string> namedTargets;
+  for (const auto& [letter, target] : named) namedTargets.insert(target);
+
+  DriveMap map;
+  map.Set('C', {"/", DriveKind::Fixed});
+  char next = 'D';
+  for (const FoundDrive& drive : mounted) {
+    if (namedTargets.count(drive.Target)) continue;
+    while (next <= 'Z' && named.count(next)) ++next;
+    if (next > 'Z') break;
+    map.Set(next++, {drive.Target, drive.Kind});
+  }
+  for (const auto& [letter, target] : named) {
+    auto same = std::find_if(mounted.begin(), mounted.end(), [&](const FoundDrive& d) { return d.Target == target; });
+    map.Set(letter, {target, same == mounted.end() ? DriveKind::Fixed : same->Kind});
+  }
+  return map;
+}
+
+void DriveMap::Set(char letter, Drive drive) {
+  drive.Target = NormalLinuxPath(drive.Target);
+  drives_[DriveOfPath(std::string{letter, ':'}).value_or(letter)] = std::move(drive);
+}
+
+const Drive* DriveMap::Find(char letter) const {
+  std::optional<char> upper = DriveOfPath(std::string{letter, ':'});
+  if (!upper) return nullptr;
+  auto it = drives_.find(*upper);
+  return it == drives_.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> DriveMap::ToLinux(std::string_view fullOs2Path) const {
+  std::optional<Os2Path> path = ParseFullPath(fullOs2Path);
+  const Drive* drive = path ? Find(path->Drive) : nullptr;
+  if (!drive) return std::nullopt;
+  std::string linux = drive->Target;
+  for (const std::string& name : path->Names) linux = JoinLinuxPath(linux, name);
+  return linux;
+}
+
+std::optional<std::string> DriveMap::ToOs2(std::string_view absoluteLinuxPath) const {
+  if (absoluteLinuxPath.empty() || absoluteLinuxPath[0] != '/') return std::nullopt;
+  std::string path = NormalLinuxPath(std::string(absoluteLinuxPath));
+  const std::pair<const char, Drive>* best = nullptr;
+  for (const auto& entry : drives_) {
+    const std::string& target = entry.second.Target;
+    bool inside = target == "/" || path == target || path.rfind(target + "/", 0) == 0;
+    if (inside && (!best || target.size() > best->second.Target.size())) best = &entry;
+  }
+  if (!best) return std::nullopt;
+  std::string rest = best->second.Target == "/" ? path : path.substr(best->second.Target.size());
+  return JoinOs2Path({best->first, ResolveNames({}, rest)});
+}
+
+const DriveMap& CurrentDriveMap() { return *MapInForce(); }
+
+void SetDriveMap(DriveMap map) {
+  {
+    MapState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.map = std::make_shared<const DriveMap>(std::move(map));
+  }
+  ResetCurrentFolders();
+}
+
+std::optional<Drive> MappedDrive(char letter) {
+  std::shared_ptr<const DriveMap> map = MapInForce();
+  const Drive* drive = map->Find(letter);
+  return drive ? std::optional<Drive>(*drive) : std::nullopt;
+}
+
+std::string LinuxPathOf(const std::string& os2Path) {
+  FoundPath found = FindPath(ExpandPath(os2Path));
+  return found.Code == ERROR_INVALID_DRIVE ? std::string() : found.Linux;
+}
+
+std::string Os2PathOfArgument(const std::string& argument) {
+  if (DriveOfPath(argument)) return argument;
+  std::string absolute = argument;
+  if (absolute.empty() || absolute[0] != '/') {
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    if (ec) return {};
+    absolute = (cwd / argument).string();
+  }
+  return CurrentDriveMap().ToOs2(absolute).value_or(std::string());
+}
+
+}  // namespace dos

@@ -1,0 +1,119 @@
+#include "platform/dos/file_system.h"
+
+#include "platform/dos/posix_file_system.h"
+#include "platform/dos/result_codes.h"
+
+#include <atomic>
+#include <utility>
+
+namespace dos {
+namespace {
+
+std::atomic<FileSystem*> installed{nullptr};
+
+}  // namespace
+
+FileSystem& RealFileSystem() {
+  static PosixFileSystem real;
+  return real;
+}
+
+FileSystem& CurrentFileSystem() {
+  FileSystem* fs = installed.load();
+  return fs ? *fs : RealFileSystem();
+}
+
+void SetFileSystem(FileSystem* fs) { installed.store(fs); }
+
+File::~File() { Close(); }
+
+File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = std::exchange(other.handle_, -1);
+  }
+  return *this;
+}
+
+int File::Open(const std::string& path, Access access) {
+  Close();
+  return CurrentFileSystem().Open(ExpandPath(path), access, false, handle_);
+}
+
+int File::Create(const std::string& path) {
+  Close();
+  return CurrentFileSystem().Open(ExpandPath(path), Access::ReadWrite, true, handle_);
+}
+
+int File::Read(void* buffer, std::size_t count, std::size_t& got) {
+  got = 0;
+  return IsOpen() ? CurrentFileSystem().Read(handle_, buffer, count, got) : ERROR_INVALID_HANDLE;
+}
+
+int File::Write(const void* buffer, std::size_t count) {
+  return IsOpen() ? CurrentFileSystem().Write(handle_, buffer, count) : ERROR_INVALID_HANDLE;
+}
+
+int File::Seek(std::int64_t position) {
+  return IsOpen() ? CurrentFileSystem().Seek(handle_, position) : ERROR_INVALID_HANDLE;
+}
+
+int File::Tell(std::int64_t& position) {
+  return IsOpen() ? CurrentFileSystem().Tell(handle_, position) : ERROR_INVALID_HANDLE;
+}
+
+int File::Size(std::int64_t& size) {
+  return IsOpen() ? CurrentFileSystem().FileSize(handle_, size) : ERROR_INVALID_HANDLE;
+}
+
+int File::Flush() { return IsOpen() ? CurrentFileSystem().Flush(handle_) : ERROR_INVALID_HANDLE; }
+
+int File::Close() {
+  if (!IsOpen()) return ERROR_INVALID_HANDLE;
+  return CurrentFileSystem().Close(std::exchange(handle_, -1));
+}
+
+int DirSearch::FindFirst(const std::string& pattern, std::uint8_t attrMask, SearchRec& rec) {
+  Close();
+  int code = CurrentFileSystem().List(ExpandPath(pattern), attrMask, entries_);
+  if (code == NO_ERROR && entries_.empty()) code = ERROR_FILE_NOT_FOUND;
+  if (code != NO_ERROR) {
+    Close();
+    return code;
+  }
+  return FindNext(rec);
+}
+
+int DirSearch::FindNext(SearchRec& rec) {
+  if (next_ >= entries_.size()) return ERROR_NO_MORE_FILES;
+  rec = entries_[next_++];
+  return NO_ERROR;
+}
+
+void DirSearch::Close() {
+  entries_.clear();
+  next_ = 0;
+}
+
+int Erase(const std::string& path) { return CurrentFileSystem().Erase(ExpandPath(path)); }
+
+int Rename(const std::string& from, const std::string& to) {
+  return CurrentFileSystem().Rename(ExpandPath(from), ExpandPath(to));
+}
+
+int Replace(const std::string& from, const std::string& to) {
+  return CurrentFileSystem().Replace(ExpandPath(from), ExpandPath(to));
+}
+
+int MakeDir(const std::string& path) { return CurrentFileSystem().MakeDir(ExpandPath(path)); }
+
+int RemoveDir(const std::string& path) { return CurrentFileSystem().RemoveDir(ExpandPath(path)); }
+
+int QueryPath(const std::string& path, PathInfo& info) {
+  info = PathInfo{};
+  return CurrentFileSystem().QueryPath(ExpandPath(path), info);
+}
+
+}  // namespace dos

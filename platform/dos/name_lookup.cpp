@@ -1,0 +1,91 @@
+#include "platform/dos/name_lookup.h"
+
+#include "platform/dos/drive_map.h"
+#include "platform/dos/result_codes.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+
+namespace dos {
+namespace {
+
+struct NameOnDisk {
+  int Err = 0;  // 0 found, ENOENT not there, or the error met
+  std::string Name;
+};
+
+// The exact name when it is there, otherwise the first name (in byte order)
+// that differs from it only in the case of its letters.
+NameOnDisk FindName(const std::string& dir, const std::string& name) {
+  struct stat st {};
+  if (lstat(JoinLinuxPath(dir, name).c_str(), &st) == 0) return {0, name};
+  if (errno != ENOENT) return {errno, name};
+  std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(dir.c_str()), closedir);
+  if (!folder) return {errno, name};
+  std::optional<std::string> best;
+  while (dirent* entry = readdir(folder.get())) {
+    std::string candidate = entry->d_name;
+    if (SameNameIgnoringCase(candidate, name) && (!best || candidate < *best)) best = candidate;
+  }
+  return best ? NameOnDisk{0, *best} : NameOnDisk{ENOENT, name};
+}
+
+bool IsFolder(const std::string& linuxPath) {
+  struct stat st {};
+  return stat(linuxPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Where the drive's folder cannot be reached, the drive counts as not ready.
+int DriveRootCode(const std::string& target) {
+  struct stat st {};
+  if (stat(target.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? ERROR_NOT_READY : ResultFromErrno(errno);
+  return S_ISDIR(st.st_mode) ? NO_ERROR : ERROR_NOT_READY;
+}
+
+}  // namespace
+
+std::string JoinLinuxPath(const std::string& dir, const std::string& name) {
+  return dir.empty() || dir.back() != '/' ? dir + '/' + name : dir + name;
+}
+
+FoundPath FindPath(std::string_view fullOs2Path) {
+  FoundPath found;
+  std::optional<Os2Path> path = ParseFullPath(fullOs2Path);
+  found.Code = !path ? ERROR_PATH_NOT_FOUND
+               : fullOs2Path.find('\0') != std::string_view::npos ? ERROR_INVALID_NAME
+                                                                    : NO_ERROR;
+  if (found.Code != NO_ERROR) return found;
+  found.Os2.Drive = path->Drive;
+  std::optional<Drive> drive = MappedDrive(path->Drive);
+  if (!drive) {
+    found.Code = ERROR_INVALID_DRIVE;
+    return found;
+  }
+  found.Linux = drive->Target;
+  found.Code = DriveRootCode(drive->Target);
+  found.IsRoot = path->Names.empty();
+  found.Exists = found.IsRoot && found.Code == NO_ERROR;
+  for (std::size_t i = 0; i < path->Names.size(); ++i) {
+    const std::string& given = path->Names[i];
+    bool last = i + 1 == path->Names.size();
+    NameOnDisk name = found.Code == NO_ERROR ? FindName(found.Linux, given) : NameOnDisk{ENOENT, given};
+    found.Linux = JoinLinuxPath(found.Linux, name.Name);
+    found.Os2.Names.push_back(name.Name);
+    if (found.Code != NO_ERROR) continue;
+    if (name.Err != 0 && name.Err != ENOENT) {
+      found.Code = ResultFromErrno(name.Err);
+    } else if (last) {
+      found.Exists = name.Err == 0;
+    } else if (name.Err == ENOENT || !IsFolder(found.Linux)) {
+      found.Code = ERROR_PATH_NOT_FOUND;
+    }
+  }
+  return found;
+}
+
+}  // namespace dos

@@ -1,0 +1,29 @@
+#pragma once
+// Finds the Linux entry behind a full OS/2 path: each name exactly first, then
+// without regard to the case of its letters. "*" and "?" are plain characters here.
+
+#include "platform/dos/os2_path.h"
+
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+struct FoundPath {
+  // NO_ERROR, or why the path cannot be reached: ERROR_INVALID_DRIVE (no such
+  // letter), ERROR_NOT_READY (the drive's folder is missing), ERROR_PATH_NOT_FOUND
+  // (a folder on the way is missing), ERROR_INVALID_NAME, or the code of a
+  // system error met on the way.
+  int Code = 0;
+  std::string Linux;  // the Linux path; names not found keep their given spelling
+  Os2Path Os2;        // the full path with the names as they are on disk
+  bool Exists = false;  // the last name is an entry (a root always exists)
+  bool IsRoot = false;
+};
+
+FoundPath FindPath(std::string_view fullOs2Path);
+
+// "dir" + "/" + "name", with no doubled slash after the root.
+std::string JoinLinuxPath(const std::string& dir, const std::string& name);
+
+}  // namespace dos

@@ -1,0 +1,305 @@
+#include "platform/dos/posix_file_system.h"
+
+#include "platform/dos/name_lookup.h"
+#include "platform/dos/os2_path.h"
+#include "platform/dos/result_codes.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace dos {
+namespace {
+
+int LastError() { return ResultFromErrno(errno); }
+
+bool InOurGroups(gid_t gid) {
+  if (gid == getegid()) return true;
+  int count = getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<std::size_t>(count));
+  count = getgroups(count, groups.data());
+  return count > 0 && std::find(groups.begin(), groups.begin() + count, gid) != groups.begin() + count;
+}
+
+// Read-only is the write bit of the class we belong to, so the answer does
+// not change when we run with rights that ignore it.
+bool IsReadOnly(const struct stat& st) {
+  if (st.st_uid == geteuid()) return (st.st_mode & S_IWUSR) == 0;
+  if (InOurGroups(st.st_gid)) return (st.st_mode & S_IWGRP) == 0;
+  return (st.st_mode & S_IWOTH) == 0;
+}
+
+bool IsHiddenName(const std::string& name) { return name.size() > 1 && name[0] == '.' && name != ".."; }
+
+// The entry a search gives for a name; nothing for FIFOs, sockets and devices.
+std::optional<SearchRec> EntryOf(const std::string& linuxPath, const std::string& name, dev_t parentDevice) {
+  struct stat link {}, st {};
+  if (lstat(linuxPath.c_str(), &link) != 0) return std::nullopt;
+  SearchRec rec;
+  rec.Name = name;
+  rec.SymLink = S_ISLNK(link.st_mode);
+  if (rec.SymLink && stat(linuxPath.c_str(), &st) != 0) {
+    rec.Attr = IsHiddenName(name) ? faHidden : 0;  // a dangling link is a plain file
+    rec.Time = link.st_mtime;
+    return rec;
+  }
+  if (!rec.SymLink) st = link;
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return std::nullopt;
+  bool folder = S_ISDIR(st.st_mode);
+  rec.Attr = static_cast<std::uint8_t>((folder ? faDirectory : (IsReadOnly(st) ? faReadOnly : 0)) |
+                                       (IsHiddenName(name) ? faHidden : 0));
+  rec.Size = folder ? 0 : static_cast<std::int64_t>(st.st_size);
+  rec.Time = st.st_mtime;
+  rec.MountPoint = folder && st.st_dev != parentDevice;
+  return rec;
+}
+
+dev_t DeviceOf(const std::string& linuxPath) {
+  struct stat st {};
+  return stat(linuxPath.c_str(), &st) == 0 ? st.st_dev : 0;
+}
+
+std::string ParentOf(const std::string& linuxPath) {
+  std::size_t slash = linuxPath.find_last_of('/');
+  return slash == 0 || slash == std::string::npos ? std::string("/") : linuxPath.substr(0, slash);
+}
+
+// Plain entries always qualify; hidden, system and folder entries only with their bit in the mask.
+bool QualifiesFor(std::uint8_t attr, std::uint8_t mask) {
+  return (attr & ~mask & (faHidden | faSysFile | faDirectory)) == 0;
+}
+
+bool SearchOrder(const SearchRec& a, const SearchRec& b) {
+  auto rank = [](const std::string& n) { return n == "." ? 0 : n == ".." ? 1 : 2; };
+  if (rank(a.Name) != rank(b.Name)) return rank(a.Name) < rank(b.Name);
+  auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+  bool less = std::lexicographical_compare(a.Name.begin(), a.Name.end(), b.Name.begin(), b.Name.end(),
+                                           [&](char x, char y) { return upper(x) < upper(y); });
+  bool greater = std::lexicographical_compare(b.Name.begin(), b.Name.end(), a.Name.begin(), a.Name.end(),
+                                              [&](char x, char y) { return upper(x) < upper(y); });
+  return less || (!greater && a.Name < b.Name);
+}
+
+bool IsRegularOrMissing(const std::string& linuxPath, bool& readOnly) {
+  struct stat st {};
+  if (stat(linuxPath.c_str(), &st) != 0) return true;
+  readOnly = IsReadOnly(st);
+  return S_ISREG(st.st_mode);
+}
+
+bool SameEntry(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return lstat(a.c_str(), &sa) == 0 && lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Renames without ever replacing a target; file systems without the kernel's
+// no-replace flag get a test first.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return NO_ERROR;
+  if (errno != EINVAL && errno != ENOSYS) return LastError();
+  struct stat st {};
+  if (lstat(to.c_str(), &st) == 0) return ERROR_ACCESS_DENIED;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? NO_ERROR : LastError();
+}
+
+}  // namespace
+
+int PosixFileSystem::Open(const std::string& path, Access access, bool create, int& handle) {
+  handle = -1;
+  FoundPath found = FindPath(path);
+  if (found.Code != NO_ERROR) return found.Code;
+  if (found.IsRoot) return ERROR_ACCESS_DENIED;
+  if (!found.Exists && !create) return ERROR_FILE_NOT_FOUND;
+  bool readOnly = false;
+  if (!IsRegularOrMissing(found.Linux, readOnly)) return ERROR_ACCESS_DENIED;
+  if (readOnly && (create || access != Access::Read)) return ERROR_ACCESS_DENIED;
+  int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
+  if (create) flags = O_RDWR | O_CREAT | O_TRUNC;
+  // Non-blocking only while opening, so that a FIFO put in place meanwhile cannot hang us.
+  int fd = open(found.Linux.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return LastError();
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    close(fd);
+    return ERROR_ACCESS_DENIED;
+  }
+  handle = fd;
+  return NO_ERROR;
+}
+
+int PosixFileSystem::Read(int handle, void* buffer, std::size_t count, std::size_t& got) {
+  got = 0;
+  if (handle < 0) return ERROR_INVALID_HANDLE;
+  auto* bytes = static_cast<char*>(buffer);
+  while (got < count) {
+    ssize_t n = read(handle, bytes + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return LastError();
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return NO_ERROR;
+}
+
+int PosixFileSystem::Write(int handle, const void* buffer, std::size_t count) {
+  if (handle < 0) return ERROR_INVALID_HANDLE;
+  const auto* bytes = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t n = write(handle, bytes + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return LastError();
+    if (n == 0) return ERROR_DISK_FULL;
+    done += static_cast<std::size_t>(n);
+  }
+  return NO_ERROR;
+}
+
+int PosixFileSystem::Seek(int handle, std::int64_t position) {
+  if (handle < 0) return ERROR_INVALID_HANDLE;
+  if (position < 0) return ERROR_INVALID_PARAMETER;
+  return lseek(handle, static_cast<off_t>(position), SEEK_SET) < 0 ? LastError() : NO_ERROR;
+}
+
+int PosixFileSystem::Tell(int handle, std::int64_t& position) {
+  if (handle < 0) return ERROR_INVALID_HANDLE;
+  off_t at = lseek(handle, 0, SEEK_CUR);
+  if (at < 0) return LastError();
+  position = at;
+  return NO_ERROR;
+}
+
+int PosixFileSystem::FileSize(int handle, std::int64_t& size) {
+  if (handle < 0) return ERROR_INVALID_HANDLE;
+  struct stat st {};
+  if (fstat(handle, &st) != 0) return LastError();
+  size = st.st_size;
+  return NO_ERROR;
+}
+
+int PosixFileSystem::Flush(int handle) {
+  if (handle < 0) return ERROR_INVALID_HANDLE;
+  if (fsync(handle) == 0 || errno == EINVAL) return NO_ERROR;  // EINVAL: nothing to sync on this kind of file
+  return LastError();
+}
+
+int PosixFileSystem::Close(int handle) {
+  if (handle < 0) return ERROR_INVALID_HANDLE;
+  // After EINTR the descriptor is gone all the same.
+  if (close(handle) == 0 || errno == EINTR) return NO_ERROR;
+  return LastError();
+}
+
+int PosixFileSystem::Erase(const std::string& path) {
+  FoundPath found = FindPath(path);
+  if (found.Code != NO_ERROR) return found.Code;
+  if (found.IsRoot) return ERROR_ACCESS_DENIED;
+  if (!found.Exists) return ERROR_FILE_NOT_FOUND;
+  struct stat st {};
+  if (lstat(found.Linux.c_str(), &st) != 0) return LastError();
+  // A symbolic link goes itself, whatever it points to; its target stays.
+  if (!S_ISLNK(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+    if (!S_ISREG(st.st_mode)) return ERROR_FILE_NOT_FOUND;
+    if (IsReadOnly(st)) return ERROR_ACCESS_DENIED;
+  }
+  return unlink(found.Linux.c_str()) == 0 ? NO_ERROR : LastError();
+}
+
+int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+  FoundPath source = FindPath(from);
+  if (source.Code != NO_ERROR) return source.Code;
+  if (!source.Exists) return ERROR_FILE_NOT_FOUND;
+  FoundPath target = FindPath(to);
+  if (target.Code != NO_ERROR) return target.Code;
+  if (source.IsRoot || target.IsRoot) return ERROR_ACCESS_DENIED;
+  if (target.Exists) {
+    // Only a change of the letters' case may meet the entry itself.
+    if (!SameEntry(source.Linux, target.Linux)) return ERROR_ACCESS_DENIED;
+    std::string newName = ParseFullPath(to)->Names.back();
+    std::string literal = JoinLinuxPath(ParentOf(target.Linux), newName);
+    if (literal == source.Linux) return NO_ERROR;
+    return std::rename(source.Linux.c_str(), literal.c_str()) == 0 ? NO_ERROR : LastError();
+  }
+  return RenameNoReplace(source.Linux, target.Linux);
+}
+
+int PosixFileSystem::Replace(const std::string& from, const std::string& to) {
+  FoundPath source = FindPath(from);
+  if (source.Code != NO_ERROR) return source.Code;
+  if (!source.Exists) return ERROR_FILE_NOT_FOUND;
+  FoundPath target = FindPath(to);
+  if (target.Code != NO_ERROR) return target.Code;
+  if (source.IsRoot || target.IsRoot) return ERROR_ACCESS_DENIED;
+  return std::rename(source.Linux.c_str(), target.Linux.c_str()) == 0 ? NO_ERROR : LastError();
+}
+
+int PosixFileSystem::MakeDir(const std::string& path) {
+  FoundPath found = FindPath(path);
+  if (found.Code != NO_ERROR) return found.Code;
+  if (found.Exists) return ERROR_ACCESS_DENIED;
+  return mkdir(found.Linux.c_str(), 0777) == 0 ? NO_ERROR : LastError();
+}
+
+int PosixFileSystem::RemoveDir(const std::string& path) {
+  FoundPath found = FindPath(path);
+  if (found.Code != NO_ERROR) return found.Code;
+  if (found.IsRoot) return ERROR_ACCESS_DENIED;
+  if (!found.Exists) return ERROR_PATH_NOT_FOUND;
+  return rmdir(found.Linux.c_str()) == 0 ? NO_ERROR : LastError();
+}
+
+int PosixFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) {
+  entries.clear();
+  std::size_t slash = pattern.find_last_of('\\');
+  if (slash == std::string::npos || !ParseFullPath(pattern)) return ERROR_PATH_NOT_FOUND;
+  std::string namePattern = pattern.substr(slash + 1);
+  FoundPath folder = FindPath(pattern.substr(0, std::max<std::size_t>(slash, 3)));
+  if (folder.Code != NO_ERROR) return folder.Code;
+  struct stat here {};
+  if (!folder.Exists || stat(folder.Linux.c_str(), &here) != 0 || !S_ISDIR(here.st_mode)) return ERROR_PATH_NOT_FOUND;
+
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.Linux.c_str()), closedir);
+  if (!dir) return LastError();
+  auto consider = [&](const std::string& name, const std::string& linuxPath, bool mountCheck) {
+    if (!NameMatchesPattern(namePattern, name)) return;
+    std::optional<SearchRec> rec = EntryOf(linuxPath, name, mountCheck ? here.st_dev : DeviceOf(linuxPath));
+    if (rec && QualifiesFor(rec->Attr, attrMask)) entries.push_back(*rec);
+  };
+  for (;;) {
+    errno = 0;
+    dirent* entry = readdir(dir.get());
+    if (!entry) break;
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") consider(name, JoinLinuxPath(folder.Linux, name), true);
+  }
+  if (errno != 0) return LastError();
+  if (!folder.IsRoot) {
+    consider(".", folder.Linux, false);
+    consider("..", ParentOf(folder.Linux), false);
+  }
+  std::sort(entries.begin(), entries.end(), SearchOrder);
+  return NO_ERROR;
+}
+
+int PosixFileSystem::QueryPath(const std::string& path, PathInfo& info) {
+  info = PathInfo{};
+  FoundPath found = FindPath(path);
+  if (found.Code != NO_ERROR) return found.Code;
+  if (!found.Exists || found.IsRoot) return ERROR_FILE_NOT_FOUND;
+  std::optional<SearchRec> rec = EntryOf(found.Linux, found.Os2.Names.back(), DeviceOf(ParentOf(found.Linux)));
+  if (!rec) return ERROR_FILE_NOT_FOUND;
+  info.Exists = true;
+  info.Entry = *rec;
+  return NO_ERROR;
+}
+
+}  // namespace dos

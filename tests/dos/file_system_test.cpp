@@ -1,0 +1,315 @@
+#include "platform/dos/file_system.h"
+
+#include "platform/dos/result_codes.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+using namespace dos;
+
+namespace {
+
+std::string Names(const std::string& pattern, std::uint8_t mask) {
+  DirSearch search;
+  SearchRec rec;
+  std::string names;
+  for (int code = search.FindFirst(pattern, mask, rec); code == NO_ERROR; code = search.FindNext(rec))
+    names += (names.empty() ? "" : " ") + rec.Name;
+  return names;
+}
+
+SearchRec EntryOf(const std::string& path) {
+  PathInfo info;
+  EXPECT_EQ(QueryPath(path, info), NO_ERROR) << path;
+  return info.Entry;
+}
+
+class FileSystemTest : public ::testing::Test {
+ protected:
+  TempDrive c{'C'};
+};
+
+}  // namespace
+
+TEST_F(FileSystemTest, NamesAreFoundExactlyFirstThenWithoutCase) {
+  c.WriteFile("Data/List.sfv", "mixed");
+  c.WriteFile("Data/LIST.SFV", "upper");
+  c.WriteFile("Data/a*b?.txt", "star");
+  c.WriteFile("Data/aXbY.txt", "plain");
+  struct Case {
+    const char* path;
+    const char* content;
+  } cases[] = {
+      {"C:\\Data\\List.sfv", "mixed"},
+      {"C:\\DATA\\LIST.SFV", "upper"},
+      {"c:\\data\\list.SFV", "upper"},  // no exact match: the first in byte order
+      {"C:\\DATA\\A*B?.TXT", "star"},    // wildcards are plain characters when looked up
+  };
+  for (const Case& cs : cases) {
+    File f;
+    ASSERT_EQ(f.Open(cs.path), NO_ERROR) << cs.path;
+    std::string buffer(16, '\0');
+    std::size_t got = 0;
+    ASSERT_EQ(f.Read(buffer.data(), buffer.size(), got), NO_ERROR);
+    EXPECT_EQ(buffer.substr(0, got), cs.content) << cs.path;
+  }
+  EXPECT_EQ(EntryOf("c:\\data\\a*b?.TXT").Name, "a*b?.txt");
+  PathInfo info;
+  EXPECT_EQ(QueryPath("C:\\DATA\\A*.TXT", info), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(FileSystemTest, MissingFileAndMissingFolderGiveDifferentCodes) {
+  c.WriteFile("DATA/FILE", "x");
+  struct Case {
+    const char* path;
+    int code;
+  } cases[] = {
+      {"C:\\DATA\\NONE", ERROR_FILE_NOT_FOUND},
+      {"C:\\NODIR\\NONE", ERROR_PATH_NOT_FOUND},
+      {"C:\\DATA\\FILE\\NONE", ERROR_PATH_NOT_FOUND},
+      {"Q:\\NONE", ERROR_INVALID_DRIVE},
+      {std::string("C:\\DA\0TA", 8).c_str(), ERROR_FILE_NOT_FOUND},
+  };
+  for (const Case& cs : cases) {
+    File f;
+    EXPECT_EQ(f.Open(cs.path), cs.code) << cs.path;
+    EXPECT_FALSE(f.IsOpen());
+  }
+  File f;
+  EXPECT_EQ(f.Open(std::string("C:\\DA\0TA", 8)), ERROR_INVALID_NAME);
+  EXPECT_EQ(f.Create("C:\\NODIR\\NEW"), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(f.Open("C:\\DATA"), ERROR_ACCESS_DENIED);  // a folder is no file
+}
+
+TEST_F(FileSystemTest, DriveWithoutItsFolderIsNotReady) {
+  DriveMap map = CurrentDriveMap();
+  map.Set('E', {c.Linux("unplugged"), DriveKind::Removable});
+  SetDriveMap(map);
+  File f;
+  EXPECT_EQ(f.Open("E:\\X"), ERROR_NOT_READY);
+  EXPECT_EQ(SetCurrentDrive('E'), ERROR_NOT_READY);
+  EXPECT_EQ(ChangeDir("E:"), ERROR_NOT_READY);
+  EXPECT_EQ(SetCurrentDrive('Q'), ERROR_INVALID_DRIVE);
+  EXPECT_EQ(CurrentDrive(), 'C');
+}
+
+TEST_F(FileSystemTest, SearchMasksAndWildcards) {
+  c.WriteFile("D/list.sfv", "");
+  c.WriteFile("D/README", "");
+  c.WriteFile("D/.hidden.sfv", "");
+  c.WriteFile("D/Sub/x", "");
+  c.WriteFile("D/.git/x", "");
+  c.WriteFile("D/b.SFV", "");
+  struct Case {
+    const char* pattern;
+    std::uint8_t mask;
+    const char* names;
+  } cases[] = {
+      {"C:\\D\\*.*", 0, "b.SFV list.sfv README"},
+      {"C:\\D\\*.*", faHidden, ".hidden.sfv b.SFV list.sfv README"},
+      {"C:\\D\\*.*", faDirectory, ". .. b.SFV list.sfv README Sub"},
+      {"C:\\D\\*.*", 0x37, ". .. .git .hidden.sfv b.SFV list.sfv README Sub"},
+      {"C:\\D\\*.sfv", 0x37, ".hidden.sfv b.SFV list.sfv"},
+      {"C:\\D\\README.*", 0, "README"},
+      {"C:\\D\\????.sfv", 0, "list.sfv"},
+      {"c:\\d\\*", faReadOnly, "b.SFV list.sfv README"},
+      {"C:\\*.*", faDirectory, "D"},  // a root has no "." and ".."
+  };
+  for (const Case& cs : cases) EXPECT_EQ(Names(cs.pattern, cs.mask), cs.names) << cs.pattern << " " << int(cs.mask);
+}
+
+TEST_F(FileSystemTest, SearchResultCodes) {
+  c.WriteFile("D/x", "");
+  DirSearch search;
+  SearchRec rec;
+  EXPECT_EQ(search.FindFirst("C:\\D\\*.none", faAnyFile, rec), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(search.FindFirst("C:\\NODIR\\*.*", faAnyFile, rec), ERROR_PATH_NOT_FOUND);
+  ASSERT_EQ(search.FindFirst("C:\\D\\x", 0, rec), NO_ERROR);
+  EXPECT_EQ(search.FindNext(rec), ERROR_NO_MORE_FILES);
+  ASSERT_EQ(ChangeDir("C:\\D"), NO_ERROR);
+  EXPECT_EQ(Names("*.*", 0), "x");  // relative to the current folder
+}
+
+TEST_F(FileSystemTest, AttributesAreSynthesised) {
+  c.WriteFile("plain", "12345");
+  c.WriteFile("readonly", "");
+  c.WriteFile(".dot", "");
+  c.WriteFile("folder/x", "");
+  c.WriteFile(".dotfolder/x", "");
+  ASSERT_EQ(chmod(c.Linux("readonly").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(c.Linux("folder").c_str(), 0555), 0);
+  ASSERT_EQ(symlink("plain", c.Linux("link").c_str()), 0);
+  ASSERT_EQ(symlink("folder", c.Linux("dirlink").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", c.Linux("dangling").c_str()), 0);
+  struct Case {
+    const char* name;
+    std::uint8_t attr;
+    std::int64_t size;
+    bool symLink;
+  } cases[] = {
+      {"plain", 0, 5, false},       {"readonly", faReadOnly, 0, false}, {".dot", faHidden, 0, false},
+      {"folder", faDirectory, 0, false}, {".dotfolder", faDirectory | faHidden, 0, false},
+      {"link", 0, 5, true},         {"dirlink", faDirectory, 0, true},  {"dangling", 0, 0, true},
+  };
+  for (const Case& cs : cases) {
+    SearchRec rec = EntryOf(std::string("C:\\") + cs.name);
+    EXPECT_EQ(rec.Name, cs.name);
+    EXPECT_EQ(rec.Attr, cs.attr) << cs.name;
+    EXPECT_EQ(rec.Size, cs.size) << cs.name;
+    EXPECT_EQ(rec.SymLink, cs.symLink) << cs.name;
+    EXPECT_FALSE(rec.MountPoint) << cs.name;
+  }
+}
+
+TEST_F(FileSystemTest, FifosAndSocketsNeverCome) {
+  ASSERT_EQ(mkfifo(c.Linux("fifo").c_str(), 0666), 0);
+  int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::string socketPath = c.Linux("sock");
+  ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
+  socketPath.copy(addr.sun_path, socketPath.size());
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  close(sock);
+  c.WriteFile("file", "");
+  EXPECT_EQ(Names("C:\\*.*", faAnyFile), "file");
+  PathInfo info;
+  EXPECT_EQ(QueryPath("C:\\fifo", info), ERROR_FILE_NOT_FOUND);
+  File f;
+  EXPECT_EQ(f.Open("C:\\fifo"), ERROR_ACCESS_DENIED);  // and opening one never hangs
+}
+
+TEST_F(FileSystemTest, EraseRefusesReadOnlyFilesAndFolders) {
+  c.WriteFile("ro", "x");
+  c.WriteFile("rw", "x");
+  c.WriteFile("dir/x", "");
+  c.WriteFile("target", "x");
+  ASSERT_EQ(chmod(c.Linux("ro").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(c.Linux("target").c_str(), 0444), 0);
+  ASSERT_EQ(symlink("target", c.Linux("link").c_str()), 0);
+  struct Case {
+    const char* path;
+    int code;
+    const char* goneOrKept;
+    bool gone;
+  } cases[] = {
+      {"C:\\RO", ERROR_ACCESS_DENIED, "ro", false},
+      {"C:\\RW", NO_ERROR, "rw", true},
+      {"C:\\DIR", ERROR_ACCESS_DENIED, "dir", false},
+      {"C:\\NONE", ERROR_FILE_NOT_FOUND, "none", true},
+      {"C:\\LINK", NO_ERROR, "link", true},  // the link goes, its read-only target stays
+  };
+  for (const Case& cs : cases) {
+    EXPECT_EQ(Erase(cs.path), cs.code) << cs.path;
+    EXPECT_EQ(!c.Exists(cs.goneOrKept), cs.gone) << cs.path;
+  }
+  EXPECT_TRUE(c.Exists("target"));
+  File f;
+  EXPECT_EQ(f.Open("C:\\RO", Access::ReadWrite), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(f.Create("C:\\RO"), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(c.ReadFile("ro"), "x");
+}
+
+TEST_F(FileSystemTest, RenameNeverReplaces) {
+  c.WriteFile("a", "A");
+  c.WriteFile("B", "B");
+  c.WriteFile("readme", "R");
+  c.WriteFile("sub/x", "");
+  EXPECT_EQ(Rename("C:\\A", "C:\\b"), ERROR_ACCESS_DENIED);  // "b" is B, without case
+  EXPECT_EQ(c.ReadFile("B"), "B");
+  EXPECT_EQ(Rename("C:\\none", "C:\\x"), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(Rename("C:\\a", "C:\\nodir\\x"), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(Rename("C:\\readme", "C:\\README"), NO_ERROR);  // only the case changes
+  EXPECT_TRUE(c.Exists("README"));
+  EXPECT_FALSE(c.Exists("readme"));
+  EXPECT_EQ(Rename("C:\\a", "C:\\sub\\a.BAD"), NO_ERROR);
+  EXPECT_EQ(c.ReadFile("sub/a.BAD"), "A");
+  EXPECT_EQ(Rename("C:\\sub", "C:\\folder"), NO_ERROR);
+  EXPECT_TRUE(c.Exists("folder/x"));
+}
+
+TEST_F(FileSystemTest, ReplacePutsAFileInPlaceOfAnother) {
+  c.WriteFile("new.tmp", "new");
+  c.WriteFile("LIST.SFV", "old");
+  EXPECT_EQ(Replace("C:\\new.tmp", "C:\\list.sfv"), NO_ERROR);
+  EXPECT_EQ(c.ReadFile("LIST.SFV"), "new");
+  EXPECT_FALSE(c.Exists("new.tmp"));
+  EXPECT_EQ(Replace("C:\\new.tmp", "C:\\list.sfv"), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(FileSystemTest, FoldersAreMadeAndRemoved) {
+  EXPECT_EQ(MakeDir("C:\\Work"), NO_ERROR);
+  EXPECT_EQ(MakeDir("C:\\WORK"), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(MakeDir("C:\\none\\x"), ERROR_PATH_NOT_FOUND);
+  c.WriteFile("Work/f", "");
+  EXPECT_EQ(RemoveDir("C:\\work"), ERROR_ACCESS_DENIED);  // not empty
+  EXPECT_EQ(Erase("C:\\WORK\\F"), NO_ERROR);
+  EXPECT_EQ(RemoveDir("C:\\work"), NO_ERROR);
+  EXPECT_FALSE(c.Exists("Work"));
+  EXPECT_EQ(RemoveDir("C:\\work"), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(RemoveDir("C:\\"), ERROR_ACCESS_DENIED);
+}
+
+TEST_F(FileSystemTest, ReadWriteSeekAndSize) {
+  File f;
+  ASSERT_EQ(f.Create("C:\\data.bin"), NO_ERROR);
+  ASSERT_EQ(f.Write("hello world"), NO_ERROR);
+  std::int64_t size = 0, at = 0;
+  ASSERT_EQ(f.Size(size), NO_ERROR);
+  EXPECT_EQ(size, 11);
+  ASSERT_EQ(f.Seek(6), NO_ERROR);
+  char buffer[32];
+  std::size_t got = 0;
+  ASSERT_EQ(f.Read(buffer, sizeof buffer, got), NO_ERROR);
+  EXPECT_EQ(std::string(buffer, got), "world");
+  ASSERT_EQ(f.Tell(at), NO_ERROR);
+  EXPECT_EQ(at, 11);
+  ASSERT_EQ(f.Read(buffer, sizeof buffer, got), NO_ERROR);
+  EXPECT_EQ(got, 0u);
+  EXPECT_EQ(f.Seek(-1), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(f.Flush(), NO_ERROR);
+  EXPECT_EQ(f.Close(), NO_ERROR);
+  EXPECT_EQ(f.Close(), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(f.Read(buffer, 1, got), ERROR_INVALID_HANDLE);
+  // Create empties an existing file.
+  ASSERT_EQ(f.Create("C:\\DATA.BIN"), NO_ERROR);
+  ASSERT_EQ(f.Size(size), NO_ERROR);
+  EXPECT_EQ(size, 0);
+}
+
+TEST_F(FileSystemTest, SizesAndPositionsAreSixtyFourBit) {
+  const std::int64_t big = (std::int64_t{5} << 30) + 3;  // over 4 GiB, sparse
+  ASSERT_EQ(truncate((c.WriteFile("big", ""), c.Linux("big")).c_str(), big), 0);
+  EXPECT_EQ(EntryOf("C:\\big").Size, big);
+  File f;
+  ASSERT_EQ(f.Open("C:\\BIG"), NO_ERROR);
+  std::int64_t size = 0, at = 0;
+  ASSERT_EQ(f.Size(size), NO_ERROR);
+  EXPECT_EQ(size, big);
+  ASSERT_EQ(f.Seek(big - 2), NO_ERROR);
+  ASSERT_EQ(f.Tell(at), NO_ERROR);
+  EXPECT_EQ(at, big - 2);
+  char buffer[8];
+  std::size_t got = 0;
+  ASSERT_EQ(f.Read(buffer, sizeof buffer, got), NO_ERROR);
+  EXPECT_EQ(got, 2u);
+}
+
+TEST_F(FileSystemTest, LongNamesAreNotCut) {
+  std::string folder(200, 'f'), name(250, 'n');
+  std::string path = "C:\\" + folder + "\\" + name;
+  ASSERT_GT(path.size(), 255u);
+  ASSERT_EQ(MakeDir("C:\\" + folder), NO_ERROR);
+  File f;
+  ASSERT_EQ(f.Create(path), NO_ERROR);
+  EXPECT_TRUE(c.Exists(folder + "/" + name));
+  EXPECT_EQ(EntryOf(path).Name, name);
+  EXPECT_EQ(f.Create("C:\\" + std::string(300, 'x')), ERROR_FILENAME_EXCED_RANGE);
+}
