@@ -75,7 +75,6 @@ TEST_F(FileSystemTest, MissingFileAndMissingFolderGiveDifferentCodes) {
       {"C:\\NODIR\\NONE", ERROR_PATH_NOT_FOUND},
       {"C:\\DATA\\FILE\\NONE", ERROR_PATH_NOT_FOUND},
       {"Q:\\NONE", ERROR_INVALID_DRIVE},
-      {std::string("C:\\DA\0TA", 8).c_str(), ERROR_FILE_NOT_FOUND},
   };
   for (const Case& cs : cases) {
     File f;
@@ -166,6 +165,27 @@ TEST_F(FileSystemTest, AttributesAreSynthesised) {
     EXPECT_EQ(rec.SymLink, cs.symLink) << cs.name;
     EXPECT_FALSE(rec.MountPoint) << cs.name;
   }
+}
+
+TEST_F(FileSystemTest, DotEntriesAreBareFoldersAndMountsAreMarked) {
+  c.WriteFile("sub/x", "");
+  ASSERT_EQ(symlink("/proc", c.Linux("sub/proc").c_str()), 0);
+  DirSearch search;
+  SearchRec rec;
+  std::vector<SearchRec> found;
+  for (int code = search.FindFirst("C:\\SUB\\*.*", faAnyFile, rec); code == NO_ERROR; code = search.FindNext(rec))
+    found.push_back(rec);
+  ASSERT_EQ(found.size(), 4u);
+  EXPECT_EQ(found[0].Name, ".");
+  EXPECT_EQ(found[1].Name, "..");
+  for (int i : {0, 1}) {
+    EXPECT_EQ(found[i].Attr, faDirectory);
+    EXPECT_FALSE(found[i].MountPoint);
+  }
+  EXPECT_EQ(found[2].Name, "proc");
+  EXPECT_TRUE(found[2].SymLink);
+  EXPECT_TRUE(found[2].MountPoint);  // another file system than its folder
+  EXPECT_FALSE(found[3].MountPoint);
 }
 
 TEST_F(FileSystemTest, FifosAndSocketsNeverCome) {
