@@ -1,5 +1,11 @@
 #include "core/option_file.h"
 
+#include "core/run_state.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/file_system.h"
+#include "platform/dos/result_codes.h"
+#include "platform/ui/modal.h"
+
 #include <algorithm>
 #include <type_traits>
 
@@ -147,4 +153,129 @@ void SetDefaultOptions() {
   r.DetailView = false;
   r.ErrorMode = 1;
   r.DisableStopTimer = false;
+}
+
+namespace {
+
+// Set while the file on disk could not be read, so that it is never replaced.
+bool keepFileOnDisk = false;
+
+struct WriteTexts {
+  const char* create;
+  const char* write;
+  const char* close;
+};
+
+constexpr WriteTexts kCreateTexts{"Unable to create OPTIONFILE", "Unable to write into OPTIONFILE",
+                                  "Error on closing OPTIONFILE"};
+constexpr WriteTexts kSaveTexts{"Error on creating Option File", "Error during SAVING Option File",
+                                "Error during closing for SAVING of Option File"};
+
+void ShowFailure(const std::string& text, int code, const char* codeLabel = "Error Code : ") {
+  ui::ErrorBox(text + '\r' + codeLabel + NumberToString(code));
+}
+
+// Writes the record beside the file, then puts it in the file's place, so a
+// failed or interrupted write never leaves a short file behind.
+bool WriteOptionFile(const WriteTexts& texts) {
+  const std::string path = dos::ExpandPath(OptionFilePath());
+  const std::string temporary = path + ".new";
+  const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
+  dos::File file;
+  int rc = file.Create(temporary);
+  if (rc != dos::NO_ERROR) {
+    ShowFailure(texts.create, rc);
+    return false;
+  }
+  const char* failed = nullptr;
+  rc = file.Write(bytes.data(), bytes.size());
+  if (rc == dos::NO_ERROR) rc = file.Flush();
+  if (rc != dos::NO_ERROR) {
+    failed = texts.write;
+  } else if ((rc = file.Close()) != dos::NO_ERROR) {
+    failed = texts.close;
+  } else if ((rc = dos::Replace(temporary, path)) != dos::NO_ERROR) {
+    failed = texts.write;
+  }
+  if (failed == nullptr) return true;
+  file.Close();
+  dos::Erase(temporary);
+  ShowFailure(failed, rc);
+  return false;
+}
+
+// The first record of an open file; a file too short for it gives ERROR_HANDLE_EOF.
+int ReadRecord(dos::File& file, TOptionBytes& bytes) {
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    std::size_t got = 0;
+    const int rc = file.Read(bytes.data() + filled, bytes.size() - filled, got);
+    if (rc != dos::NO_ERROR) return rc;
+    if (got == 0) return dos::ERROR_HANDLE_EOF;
+    filled += got;
+  }
+  return dos::NO_ERROR;
+}
+
+}  // namespace
+
+std::string OptionFilePath() { return ProgramDir + "OptionFile.OPT"; }
+
+bool OptionFileKept() { return keepFileOnDisk; }
+
+bool CreateOptionFile() {
+  SetDefaultOptions();
+  if (!WriteOptionFile(kCreateTexts)) return false;
+  keepFileOnDisk = false;
+  ui::MessageBox("New Option File created successfuly", ui::BoxKind::Information, ui::mbOK);
+  return true;
+}
+
+bool CheckOptionFile() {
+  dos::PathInfo info;
+  if (dos::QueryPath(OptionFilePath(), info) != dos::NO_ERROR || !info.Exists) return false;
+  if (info.Entry.Size == static_cast<std::int64_t>(OptionRecordSize)) return true;
+  const int answer = ui::MessageBox(
+      "The size of the option file is invalid, maybe it belongs to a diffrent version of TARVELO.\r"
+      "Delete the old and create a new one ?",
+      ui::BoxKind::Confirmation, ui::mbYes | ui::mbNo);
+  if (answer == ui::cmYes) {
+    if (!CreateOptionFile()) dos::Halt(0);
+  } else if (answer == ui::cmNo) {
+    ui::MessageBox("Program cannot continue without a valid option file.", ui::BoxKind::Information, ui::mbOK);
+    dos::Halt(0);
+  }
+  return true;
+}
+
+void ReadOptionFile() {
+  if (!CheckOptionFile() && !CreateOptionFile()) dos::Halt(0);
+  dos::File file;
+  int rc = file.Open(OptionFilePath(), dos::Access::Read);
+  if (rc != dos::NO_ERROR) {
+    ShowFailure("Unable to open Option File", rc);
+    SetDefaultOptions();
+    keepFileOnDisk = true;
+    return;
+  }
+  TOptionBytes bytes{};
+  rc = ReadRecord(file, bytes);
+  if (rc != dos::NO_ERROR) {
+    ShowFailure("Error during Reading Option File", rc);
+    file.Close();
+    keepFileOnDisk = true;
+    dos::Halt(0);
+  }
+  OptionRecord = DecodeOptionRecord(bytes);
+  rc = file.Close();
+  if (rc != dos::NO_ERROR) {
+    ShowFailure("Error on closing Option File ", rc, "Errorcode : ");
+    dos::Halt(0);
+  }
+  keepFileOnDisk = false;
+}
+
+void SaveOptionFile() {
+  if (keepFileOnDisk) return;
+  if (!WriteOptionFile(kSaveTexts)) dos::Halt(0);
 }

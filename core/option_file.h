@@ -57,5 +57,22 @@ std::string CutToStringField(const std::string& text);
 
 extern TOptionRecord OptionRecord;
 
+// ProgramDir followed by the file name.
+std::string OptionFilePath();
+
 // Every field to its default.
 void SetDefaultOptions();
+// A new file with the defaults, which are then in OptionRecord; false (after
+// an error box) when it cannot be written.
+bool CreateOptionFile();
+// Whether the file exists; a file of another size is offered for replacement
+// and the program ends when the user declines.
+bool CheckOptionFile();
+// Reads the file (creating it on a first start) and builds ProgramFont.
+void ReadOptionFile();
+// Writes OptionRecord back. The old file is replaced only by a complete new
+// one. Does nothing while the file on disk could not be read: a user's
+// settings are never overwritten with what the program merely assumed.
+void SaveOptionFile();
+// The file on disk is kept as it is (it could not be opened).
+bool OptionFileKept();
