@@ -49,6 +49,17 @@ std::uint32_t UpdateCRCBlockTable(std::uint32_t crc, const void* data, std::size
     crc = SliceWord(LoadLE32(p) ^ crc, 15) ^ SliceWord(LoadLE32(p + 4), 11) ^ SliceWord(LoadLE32(p + 8), 7) ^
           SliceWord(LoadLE32(p + 12), 3);
   }
+  // The rest in at most three steps and three bytes, not a chain of fifteen.
+  if (length >= 8) {
+    crc = SliceWord(LoadLE32(p) ^ crc, 7) ^ SliceWord(LoadLE32(p + 4), 3);
+    p += 8;
+    length -= 8;
+  }
+  if (length >= 4) {
+    crc = SliceWord(LoadLE32(p) ^ crc, 3);
+    p += 4;
+    length -= 4;
+  }
   for (; length > 0; --length) crc = UpdateCRC(*p++, crc);
   return crc;
 }

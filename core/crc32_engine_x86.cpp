@@ -19,7 +19,7 @@ constexpr std::size_t ClmulMinimum = 256;
 constexpr std::size_t WideMinimum = 1024;
 
 constexpr int Lanes = 8;         // 16-byte remainders kept by the narrow loop
-constexpr int WideLanes = 4;     // 64-byte remainders kept by the wide loop
+constexpr int WideLanes = 8;     // 64-byte remainders kept by the wide loop
 constexpr unsigned ChunkBits = 128;
 constexpr unsigned WideBits = 4 * ChunkBits;
 
@@ -37,6 +37,11 @@ constexpr CRCFoldPair OneChunk = ChunkMoves[Lanes - 1];
 constexpr CRCFoldPair OneWide = WideMoves[WideLanes - 1];
 constexpr CRCFoldPair NarrowStride = CRCFoldConstants(Lanes * ChunkBits);
 constexpr CRCFoldPair WideStride = CRCFoldConstants(WideLanes * WideBits);
+
+// Bytes from p up to the next multiple of alignment.
+std::size_t AlignmentGap(const void* p, std::size_t alignment) {
+  return (alignment - reinterpret_cast<std::uintptr_t>(p) % alignment) % alignment;
+}
 
 TARVELO_CLMUL inline __m128i Multipliers(CRCFoldPair k) {
   return _mm_set_epi64x(static_cast<long long>(k.high), static_cast<long long>(k.low));
@@ -69,7 +74,9 @@ TARVELO_CLMUL inline std::uint32_t FinishNarrow(__m128i acc, const unsigned char
 TARVELO_CLMUL_WIDE inline __m512i LoadWide(const unsigned char* p) { return _mm512_loadu_si512(p); }
 
 TARVELO_CLMUL_WIDE inline __m512i WideMultipliers(CRCFoldPair k) {
-  return _mm512_broadcast_i32x4(Multipliers(k));
+  const auto low = static_cast<long long>(k.low);
+  const auto high = static_cast<long long>(k.high);
+  return _mm512_set_epi64(high, low, high, low, high, low, high, low);
 }
 
 TARVELO_CLMUL_WIDE inline __m512i MoveWide(__m512i acc, __m512i k) {
@@ -91,9 +98,11 @@ TARVELO_CLMUL_WIDE inline __m128i Narrow(__m512i acc) {
   const __m512i k = _mm512_set_epi64(0, 0, static_cast<long long>(k1.high), static_cast<long long>(k1.low),
                                      static_cast<long long>(k2.high), static_cast<long long>(k2.low),
                                      static_cast<long long>(k3.high), static_cast<long long>(k3.low));
-  const __m512i moved = MoveWide(acc, k);  // the last lane comes out zero
-  return _mm_xor_si128(_mm_xor_si128(_mm512_extracti32x4_epi32(moved, 0), _mm512_extracti32x4_epi32(moved, 1)),
-                       _mm_xor_si128(_mm512_extracti32x4_epi32(moved, 2), _mm512_extracti32x4_epi32(acc, 3)));
+  constexpr __mmask8 LastLane = 0xC0;
+  const __m512i moved = _mm512_mask_blend_epi64(LastLane, MoveWide(acc, k), acc);
+  unsigned char lanes[64];
+  _mm512_storeu_si512(lanes, moved);
+  return _mm_xor_si128(_mm_xor_si128(Load(lanes), Load(lanes + 16)), _mm_xor_si128(Load(lanes + 32), Load(lanes + 48)));
 }
 
 }  // namespace
@@ -111,6 +120,10 @@ bool ProcessorHasClmulWide() {
 TARVELO_CLMUL std::uint32_t UpdateCRCBlockClmul(std::uint32_t crc, const void* data, std::size_t length) {
   auto p = static_cast<const unsigned char*>(data);
   if (length < ClmulMinimum) return UpdateCRCBlockTable(crc, p, length);
+  const std::size_t head = AlignmentGap(p, 16);
+  crc = UpdateCRCBlockTable(crc, p, head);
+  p += head;
+  length -= head;
 
   constexpr std::size_t Stride = Lanes * 16;
   __m128i acc[Lanes];
@@ -138,6 +151,11 @@ TARVELO_CLMUL_WIDE std::uint32_t UpdateCRCBlockClmulWide(std::uint32_t crc, cons
                                                          std::size_t length) {
   auto p = static_cast<const unsigned char*>(data);
   if (length < WideMinimum) return UpdateCRCBlockClmul(crc, p, length);
+  // Loads that straddle two cache lines cost double; the table takes the head.
+  const std::size_t head = AlignmentGap(p, 64);
+  crc = UpdateCRCBlockTable(crc, p, head);
+  p += head;
+  length -= head;
 
   constexpr std::size_t Stride = WideLanes * 64;
   __m512i acc[WideLanes];

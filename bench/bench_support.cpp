@@ -1,0 +1,29 @@
+#include "bench_support.h"
+
+#include <map>
+#include <random>
+
+const std::vector<unsigned char>& BenchBuffer(std::size_t bytes) {
+  static std::map<std::size_t, std::vector<unsigned char>> buffers;
+  auto& buffer = buffers[bytes];
+  if (buffer.size() != bytes) {
+    std::mt19937_64 gen(bytes);
+    buffer.resize(bytes);
+    for (unsigned char& b : buffer) b = static_cast<unsigned char>(gen());
+  }
+  return buffer;
+}
+
+namespace {
+std::vector<Comparison>& ComparisonList() {
+  static std::vector<Comparison> list;
+  return list;
+}
+}  // namespace
+
+bool AddComparison(Comparison comparison) {
+  ComparisonList().push_back(std::move(comparison));
+  return true;
+}
+
+const std::vector<Comparison>& Comparisons() { return ComparisonList(); }
