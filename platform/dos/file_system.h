@@ -74,8 +74,9 @@ class FileSystem {
   // without case, "*.*" also matching names without a dot. Plain files always
   // qualify; hidden, system and folder entries only when their bit is in
   // attrMask. "." and ".." come for a folder that is not a root. FIFOs,
-  // sockets and devices never come. Sorted by name, letters without case,
-  // "." and ".." first. No match is success with no entries.
+  // sockets, devices and names with a backslash in them never come. Sorted
+  // by name, letters without case, "." and ".." first. No match is success
+  // with no entries.
   virtual int List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) = 0;
   // What a search for exactly this path would find (no wildcards; a root is
   // no entry): ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND when nothing.

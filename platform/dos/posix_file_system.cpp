@@ -110,6 +110,16 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0 ? NO_ERROR : LastError();
 }
 
+// Both ends of a move: an existing source and a reachable target, neither a root.
+int FindMove(const std::string& from, const std::string& to, FoundPath& source, FoundPath& target) {
+  source = FindPath(from);
+  if (source.Code != NO_ERROR) return source.Code;
+  if (!source.Exists) return ERROR_FILE_NOT_FOUND;
+  target = FindPath(to);
+  if (target.Code != NO_ERROR) return target.Code;
+  return source.IsRoot || target.IsRoot ? ERROR_ACCESS_DENIED : NO_ERROR;
+}
+
 }  // namespace
 
 int PosixFileSystem::Open(const std::string& path, Access access, bool create, int& handle) {
@@ -215,12 +225,8 @@ int PosixFileSystem::Erase(const std::string& path) {
 }
 
 int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
-  FoundPath source = FindPath(from);
-  if (source.Code != NO_ERROR) return source.Code;
-  if (!source.Exists) return ERROR_FILE_NOT_FOUND;
-  FoundPath target = FindPath(to);
-  if (target.Code != NO_ERROR) return target.Code;
-  if (source.IsRoot || target.IsRoot) return ERROR_ACCESS_DENIED;
+  FoundPath source, target;
+  if (int code = FindMove(from, to, source, target); code != NO_ERROR) return code;
   if (target.Exists) {
     // Only a change of the letters' case may meet the entry itself.
     if (!SameEntry(source.Linux, target.Linux)) return ERROR_ACCESS_DENIED;
@@ -233,12 +239,8 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 int PosixFileSystem::Replace(const std::string& from, const std::string& to) {
-  FoundPath source = FindPath(from);
-  if (source.Code != NO_ERROR) return source.Code;
-  if (!source.Exists) return ERROR_FILE_NOT_FOUND;
-  FoundPath target = FindPath(to);
-  if (target.Code != NO_ERROR) return target.Code;
-  if (source.IsRoot || target.IsRoot) return ERROR_ACCESS_DENIED;
+  FoundPath source, target;
+  if (int code = FindMove(from, to, source, target); code != NO_ERROR) return code;
   return std::rename(source.Linux.c_str(), target.Linux.c_str()) == 0 ? NO_ERROR : LastError();
 }
 
@@ -279,7 +281,9 @@ int PosixFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std
     dirent* entry = readdir(dir.get());
     if (!entry) break;
     std::string name = entry->d_name;
-    if (name != "." && name != "..") consider(name, JoinLinuxPath(folder.Linux, name), true);
+    // A name with a backslash in it cannot be written as a drive path; it would name another file.
+    if (name != "." && name != ".." && name.find('\\') == std::string::npos)
+      consider(name, JoinLinuxPath(folder.Linux, name), true);
   }
   if (errno != 0) return LastError();
   if (!folder.IsRoot) {

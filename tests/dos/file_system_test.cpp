@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ TEST_F(FileSystemTest, SearchMasksAndWildcards) {
   c.WriteFile("D/Sub/x", "");
   c.WriteFile("D/.git/x", "");
   c.WriteFile("D/b.SFV", "");
+  std::ofstream(c.Linux("D") + "/back\\slash.sfv") << "";  // no drive path can name it
   struct Case {
     const char* pattern;
     std::uint8_t mask;

@@ -78,6 +78,21 @@ std::optional<FaultyFileSystem::Limit> FaultyFileSystem::LimitFor(const std::vec
   return std::nullopt;
 }
 
+FaultyFileSystem::Budget FaultyFileSystem::BudgetOf(int handle, std::size_t count, const std::vector<Limit>& limits,
+                                                    std::int64_t OpenFile::*done) const {
+  std::lock_guard lock(mutex_);
+  auto file = open_.find(handle);
+  std::optional<Limit> limit = file == open_.end() ? std::nullopt : LimitFor(limits, file->second.path);
+  if (!limit) return {count, std::nullopt};
+  std::int64_t left = std::max<std::int64_t>(0, limit->bytes - file->second.*done);
+  return {static_cast<std::size_t>(std::min<std::int64_t>(left, static_cast<std::int64_t>(count))), limit->code};
+}
+
+void FaultyFileSystem::Count(int handle, std::int64_t OpenFile::*done, std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  if (auto file = open_.find(handle); file != open_.end()) file->second.*done += static_cast<std::int64_t>(bytes);
+}
+
 std::string FaultyFileSystem::PathOf(int handle) const {
   std::lock_guard lock(mutex_);
   auto it = open_.find(handle);
@@ -100,38 +115,20 @@ int FaultyFileSystem::Open(const std::string& path, dos::Access access, bool cre
 int FaultyFileSystem::Read(int handle, void* buffer, std::size_t count, std::size_t& got) {
   got = 0;
   if (std::optional<int> code = Injected(Op::Read, PathOf(handle))) return *code;
-  std::unique_lock lock(mutex_);
-  auto file = open_.find(handle);
-  std::optional<Limit> limit = file == open_.end() ? std::nullopt : LimitFor(readLimits_, file->second.path);
-  std::size_t allowed = count;
-  if (limit) {
-    std::int64_t left = std::max<std::int64_t>(0, limit->bytes - file->second.read);
-    if (left == 0 && count > 0) return limit->code;
-    allowed = static_cast<std::size_t>(std::min<std::int64_t>(left, static_cast<std::int64_t>(count)));
-  }
-  lock.unlock();
-  int code = real_.Read(handle, buffer, allowed, got);
-  lock.lock();
-  if (auto again = open_.find(handle); again != open_.end()) again->second.read += static_cast<std::int64_t>(got);
+  Budget budget = BudgetOf(handle, count, readLimits_, &OpenFile::read);
+  if (budget.allowed == 0 && count > 0 && budget.limitCode) return *budget.limitCode;
+  int code = real_.Read(handle, buffer, budget.allowed, got);
+  Count(handle, &OpenFile::read, got);
   return code;
 }
 
 int FaultyFileSystem::Write(int handle, const void* buffer, std::size_t count) {
   if (std::optional<int> code = Injected(Op::Write, PathOf(handle))) return *code;
-  std::unique_lock lock(mutex_);
-  auto file = open_.find(handle);
-  std::optional<Limit> limit = file == open_.end() ? std::nullopt : LimitFor(writeLimits_, file->second.path);
-  std::size_t allowed = count;
-  if (limit) {
-    std::int64_t left = std::max<std::int64_t>(0, limit->bytes - file->second.written);
-    allowed = static_cast<std::size_t>(std::min<std::int64_t>(left, static_cast<std::int64_t>(count)));
-  }
-  lock.unlock();
-  int code = allowed > 0 ? real_.Write(handle, buffer, allowed) : dos::NO_ERROR;
-  lock.lock();
+  Budget budget = BudgetOf(handle, count, writeLimits_, &OpenFile::written);
+  int code = budget.allowed > 0 ? real_.Write(handle, buffer, budget.allowed) : dos::NO_ERROR;
   if (code != dos::NO_ERROR) return code;
-  if (auto again = open_.find(handle); again != open_.end()) again->second.written += static_cast<std::int64_t>(allowed);
-  return allowed < count ? limit->code : dos::NO_ERROR;
+  Count(handle, &OpenFile::written, budget.allowed);
+  return budget.allowed < count ? budget.limitCode.value_or(dos::NO_ERROR) : dos::NO_ERROR;
 }
 
 int FaultyFileSystem::Seek(int handle, std::int64_t position) { return real_.Seek(handle, position); }

@@ -82,6 +82,13 @@ class FaultyFileSystem : public dos::FileSystem {
   std::optional<int> Injected(Op op, const std::string& path, const std::string& otherPath = {});
   std::optional<Limit> LimitFor(const std::vector<Limit>& limits, const std::string& key) const;
   std::string PathOf(int handle) const;
+  // How much of a read or write of count bytes may pass, and the code once the limit is met.
+  struct Budget {
+    std::size_t allowed;
+    std::optional<int> limitCode;
+  };
+  Budget BudgetOf(int handle, std::size_t count, const std::vector<Limit>& limits, std::int64_t OpenFile::*done) const;
+  void Count(int handle, std::int64_t OpenFile::*done, std::size_t bytes);
 
   dos::FileSystem& real_;
   dos::FileSystem* previous_;
