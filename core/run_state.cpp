@@ -1,5 +1,7 @@
 #include "core/run_state.h"
 
+#include "platform/dos/program_path.h"
+
 #include <algorithm>
 
 std::uint8_t VerifyMode = 0;
@@ -31,4 +33,22 @@ std::string UpcaseString(const std::string& s) {
   std::string result = s;
   for (char& c : result) c = static_cast<char>(FoldAZ(static_cast<unsigned char>(c)));
   return result;
+}
+
+std::string ProgramDirOf(const std::string& programPath) {
+  const std::size_t end = programPath.find_last_of("\\/:");
+  std::string folder = end == std::string::npos ? std::string() : programPath.substr(0, end + 1);
+  if (!folder.empty() && folder.back() == '/') folder.back() = '\\';
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
+void InitProgramDir() { ProgramDir = ProgramDirOf(dos::ProgramPath()); }
+
+void GlobalsUnitInit() {
+  CheckFileSize = 1;
+  VerifyMode = 1;
+  CreateMode = 0;
+  InitProgramDir();
+  StoredNames.Clear();
 }

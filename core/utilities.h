@@ -1,0 +1,61 @@
+#pragma once
+// Small routines the whole program shares: date and time texts, what a
+// directory search says about a path, code page 850 upper-casing, progress
+// percentages, path helpers and the deletion of a folder tree.
+
+#include <cstdint>
+#include <string>
+
+// The current date (mode 1) or time (mode 2) as numbers and as texts.
+struct TDateTimeText {
+  std::uint16_t YearOrHour = 0;
+  std::uint16_t MonthOrMinute = 0;
+  std::uint16_t DayOrSecond = 0;
+  std::uint16_t WeekdayOrHundredths = 0;
+  std::string YearOrHourText;           // at most 4 characters
+  std::string MonthOrMinuteText;        // at most 2
+  std::string DayOrSecondText;          // at most 2
+  std::string WeekdayOrHundredthsText;  // at most 2
+  std::string JoinedText;               // "dd/mm/yyyy" or "hh:mm:ss"
+};
+
+// What a lookup says about one path. For a path that is not found only Found
+// (0) is set; the other fields stay empty.
+struct TFileInfo {
+  std::string SizeText;   // the size in decimal, whole
+  std::int64_t Size = 0;  // sizes over 4 GiB are real
+  std::uint8_t Found = 0;
+  std::string DateText;  // last write, national short date, at most 10 characters
+  std::string TimeText;  // last write, national long time, at most 8 characters
+};
+
+extern TDateTimeText DateTimeText;  // the list writer's date and time
+extern TFileInfo FileInfo;          // the file last looked at
+
+// Mode 1 date, mode 2 time; an error box and an empty record for any other mode.
+TDateTimeText GetCurrentDateTime(std::uint8_t mode);
+
+// Looks the path up exactly: wildcards in it are plain characters.
+TFileInfo GetFileInfo(const std::string& path);
+
+// a..z and the umlauts of code page 850 (0x84, 0x81, 0x94) to upper case.
+std::string UpperCase850(const std::string& s);
+
+// Current as a percentage of Total for a progress bar. Processes pending window
+// messages first. Totals of 100 and more divide by Total div 100, so a total
+// that is not a multiple of 100 ends above 100; smaller totals divide exactly;
+// a total of 0 or less gives 0.
+std::int32_t PercentOf(std::int64_t current, std::int64_t total);
+
+// S without one final "\".
+std::string RemoveTrailingBackslash(const std::string& s);
+
+// Mode 1: the folder ("C:\DATA", a root keeps its backslash); mode 2: name with
+// extension; mode 3: the extension upper-cased, dot included.
+std::string SplitFileName(const std::string& path, std::uint8_t mode);
+
+// Deletes a folder with everything below it. Symbolic links are removed, never
+// followed; other file systems mounted below stay untouched. Refuses an empty
+// name, "." and "..", a drive root and a mount point. A file that cannot be
+// deleted gives an error box naming its folder, and the walk goes on.
+void DeleteDirectoryTree(const std::string& folder);
