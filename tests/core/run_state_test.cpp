@@ -1,7 +1,7 @@
 #include "core/run_state.h"
 #include "platform/dos/drive_map.h"
 #include "platform/dos/file_system.h"
-#include "support/scratch_drive.h"
+#include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 
@@ -92,10 +92,11 @@ TEST(RunState, InitSetsStartValuesAndTheRealProgramFolder) {
 TEST(RunState, ProgramFolderDoesNotFollowTheCurrentFolder) {
   InitProgramDir();
   const std::string before = ProgramDir;
-  ScratchDrive drive;
-  drive.MakeFolder("elsewhere");
-  ASSERT_EQ(dos::ChangeDir(drive.Drive("elsewhere")), 0);
+  const std::string home = dos::CurrentDir();
+  TempFolder elsewhere;
+  ASSERT_EQ(dos::ChangeDir(dos::Os2PathOfArgument(elsewhere.Path())), 0);
   InitProgramDir();
+  dos::ChangeDir(home);
   EXPECT_EQ(ProgramDir, before);
 }
 

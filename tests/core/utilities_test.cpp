@@ -5,7 +5,8 @@
 #include "platform/dos/result_codes.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/sound.h"
-#include "support/scratch_drive.h"
+#include "support/fixed_clock.h"
+#include "support/temp_drive.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -19,16 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class FixedClock : public dos::Clock {
- public:
-  explicit FixedClock(dos::DateTime t) : t_(t) { dos::SetClock(this); }
-  ~FixedClock() override { dos::SetClock(nullptr); }
-  dos::DateTime Now() override { return t_; }
-
- private:
-  dos::DateTime t_;
-};
 
 class QuietSound : public ui::SoundOutput {
  public:
@@ -194,8 +185,7 @@ void SetLocalWriteTime(const fs::path& path, int year, int month, int day, int h
 
 class FileInfoTest : public testing::Test {
  protected:
-  void TearDown() override { dos::ResetNationalFormats(); }
-  ScratchDrive drive_;
+  TempDrive drive_;
 };
 
 TEST_F(FileInfoTest, FileGivesSizeAndNationalDateAndTime) {
@@ -211,8 +201,8 @@ TEST_F(FileInfoTest, FileGivesSizeAndNationalDateAndTime) {
   drive_.WriteFile("DATA/LIST.SFV", "12345");
   SetLocalWriteTime(drive_.Linux("DATA/LIST.SFV"), 2026, 3, 5, 9, 5, 3);
   for (const Case& c : cases) {
-    dos::SetNationalFormats(c.formats);
-    const TFileInfo info = GetFileInfo(drive_.Drive("DATA\\LIST.SFV"));
+    ScopedNationalFormats formats(c.formats);
+    const TFileInfo info = GetFileInfo(drive_.Os2("DATA\\LIST.SFV"));
     EXPECT_EQ(info.Found, 1);
     EXPECT_EQ(info.Size, 5);
     EXPECT_EQ(info.SizeText, "5");
@@ -222,8 +212,8 @@ TEST_F(FileInfoTest, FileGivesSizeAndNationalDateAndTime) {
 }
 
 TEST_F(FileInfoTest, FindsFoldersAndOnlyTheExactName) {
-  drive_.WriteFile("DATA/LIST.SFV");
-  drive_.WriteFile("DATA/A*B");
+  drive_.WriteFile("DATA/LIST.SFV", "x");
+  drive_.WriteFile("DATA/A*B", "x");
   struct Case {
     const char* path;
     std::uint8_t found;
@@ -232,7 +222,7 @@ TEST_F(FileInfoTest, FindsFoldersAndOnlyTheExactName) {
       {"DATA\\L*.SFV", 0}, {"DATA\\LIST.SF?", 0}, {"DATA\\*", 0},     {"NOWHERE\\LIST.SFV", 0},
   };
   for (const Case& c : cases) {
-    const TFileInfo info = GetFileInfo(drive_.Drive(c.path));
+    const TFileInfo info = GetFileInfo(drive_.Os2(c.path));
     EXPECT_EQ(info.Found, c.found) << c.path;
     if (!c.found) {
       EXPECT_EQ(info.SizeText, "") << c.path;
@@ -245,7 +235,7 @@ TEST_F(FileInfoTest, SizesPastFourGigabytesStayWhole) {
   for (std::int64_t size : {std::int64_t{3000000000}, std::int64_t{5} << 30}) {
     drive_.WriteFile("BIG.ISO", "");
     fs::resize_file(drive_.Linux("BIG.ISO"), static_cast<std::uintmax_t>(size));  // sparse
-    const TFileInfo info = GetFileInfo(drive_.Drive("BIG.ISO"));
+    const TFileInfo info = GetFileInfo(drive_.Os2("BIG.ISO"));
     EXPECT_EQ(info.Size, size);
     EXPECT_EQ(info.SizeText, std::to_string(size));
   }
