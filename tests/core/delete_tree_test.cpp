@@ -1,7 +1,7 @@
 #include "core/utilities.h"
 #include "platform/dos/file_system.h"
 #include "platform/ui/modal.h"
-#include "platform/ui/sound.h"
+#include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_drive.h"
 
@@ -13,14 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class QuietSound : public ui::SoundOutput {
- public:
-  QuietSound() { ui::SetSoundOutput(this); }
-  ~QuietSound() override { ui::SetSoundOutput(nullptr); }
-  void Beep(int, int) override {}
-  void Alarm(ui::Alarm) override {}
-};
 
 // Every folder of a given name is reported as a file system mounted there.
 class MountedFolderFileSystem : public FaultyFileSystem {
@@ -44,18 +36,10 @@ class MountedFolderFileSystem : public FaultyFileSystem {
 
 class DeleteTreeTest : public testing::Test {
  protected:
-  DeleteTreeTest()
-      : driver_([this](ui::ModalShowing& showing) {
-          boxes_.push_back(showing);
-          return static_cast<int>(ui::cmOK);
-        }) {}
-
   bool Exists(const std::string& relative) const { return drive_.Exists(relative); }
 
   TempDrive drive_;
-  QuietSound sound_;
-  std::vector<ui::ModalShowing> boxes_;
-  ui::ScopedModalDriver driver_;
+  BoxRecorder boxes_;
 };
 
 TEST_F(DeleteTreeTest, ReadOnlyFileStaysWithOneBoxNamingItsFolder) {
@@ -66,9 +50,9 @@ TEST_F(DeleteTreeTest, ReadOnlyFileStaysWithOneBoxNamingItsFolder) {
 
   DeleteDirectoryTree(drive_.Os2("top\\"));
 
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].boxKind, ui::BoxKind::Error);
-  EXPECT_EQ(boxes_[0].text, "File can not be deleted\r" + drive_.Os2("top\\sub\\deep"));
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].boxKind, ui::BoxKind::Error);
+  EXPECT_EQ(boxes_.shown[0].text, "File can not be deleted\r" + drive_.Os2("top\\sub\\deep"));
   EXPECT_TRUE(Exists("top/sub/deep/ro.txt"));
   for (const char* gone : {"top/a.txt", "top/sub/b.txt", "top/sub/deep/c.txt", "top/sub/deep/z.txt", "top/other"})
     EXPECT_FALSE(Exists(gone)) << gone;
@@ -87,7 +71,7 @@ TEST_F(DeleteTreeTest, LinksAreRemovedAndTheirTargetsKept) {
   DeleteDirectoryTree(drive_.Os2("top"));
   DeleteDirectoryTree(drive_.Os2("folder-link"));
 
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(boxes_.shown.empty());
   for (const char* gone : {"top", "folder-link"}) EXPECT_FALSE(Exists(gone)) << gone;
   for (const char* kept : {"outside/target.txt", "outside/folder/inner.txt"}) EXPECT_TRUE(Exists(kept)) << kept;
 }
@@ -101,7 +85,7 @@ TEST_F(DeleteTreeTest, MountedFileSystemsStayUntouched) {
   DeleteDirectoryTree(drive_.Os2("top"));
   DeleteDirectoryTree(drive_.Os2("mnt"));
 
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(boxes_.shown.empty());
   EXPECT_FALSE(Exists("top/a.txt"));
   EXPECT_TRUE(Exists("top/mnt/data.bin"));
   EXPECT_TRUE(Exists("mnt/data.bin"));
@@ -111,13 +95,14 @@ TEST_F(DeleteTreeTest, RefusesRootsAndDotNames) {
   drive_.WriteFile("keep.txt", "x");
   drive_.WriteFile("cur/keep.txt", "x");
   ASSERT_EQ(dos::ChangeDir(drive_.Os2("cur")), 0);
+  const std::string drive = drive_.Os2("").substr(0, 2);  // "C:"
   for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string(".\\"),
-                                  drive_.Os2(""), drive_.Os2("").substr(0, 2), drive_.Os2("").substr(0, 2) + "..", drive_.Os2("cur\\."),
-                                  drive_.Os2("cur\\..")}) {
+                                  std::string("\\"), std::string("/"), drive, drive + "\\", drive + "/",
+                                  drive + "..", drive_.Os2("cur\\."), drive_.Os2("cur\\..")}) {
     DeleteDirectoryTree(name);
     EXPECT_TRUE(Exists("keep.txt") && Exists("cur/keep.txt")) << "after \"" << name << "\"";
   }
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 }  // namespace

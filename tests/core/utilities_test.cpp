@@ -4,7 +4,7 @@
 #include "platform/dos/file_system.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/modal.h"
-#include "platform/ui/sound.h"
+#include "support/box_recorder.h"
 #include "support/fixed_clock.h"
 #include "support/temp_drive.h"
 
@@ -20,30 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class QuietSound : public ui::SoundOutput {
- public:
-  QuietSound() { ui::SetSoundOutput(this); }
-  ~QuietSound() override { ui::SetSoundOutput(nullptr); }
-  void Beep(int, int) override { ++beeps; }
-  void Alarm(ui::Alarm) override {}
-  int beeps = 0;
-};
-
-// Answers every message box with OK and keeps what it showed.
-class BoxRecorder {
- public:
-  BoxRecorder()
-      : driver_([this](ui::ModalShowing& showing) {
-          boxes.push_back(showing);
-          return static_cast<int>(ui::cmOK);
-        }) {}
-  std::vector<ui::ModalShowing> boxes;
-
- private:
-  QuietSound sound_;
-  ui::ScopedModalDriver driver_;
-};
 
 dos::DateTime Moment(int year, int month, int day, int weekday, int hour, int minute, int second,
                      int hundredths) {
@@ -88,9 +64,9 @@ TEST(GetCurrentDateTime, WrongModeShowsTheErrorBoxAndFillsNothing) {
   for (std::uint8_t mode : {0, 3}) {
     BoxRecorder recorder;
     const TDateTimeText t = GetCurrentDateTime(mode);
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].boxKind, ui::BoxKind::Error);
-    EXPECT_EQ(recorder.boxes[0].text, "Wrong Paramter for GetCurrentDateTime Call");
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].boxKind, ui::BoxKind::Error);
+    EXPECT_EQ(recorder.shown[0].text, "Wrong Paramter for GetCurrentDateTime Call");
     EXPECT_EQ(t.YearOrHour, 0);
     EXPECT_EQ(t.JoinedText, "");
   }
