@@ -1,9 +1,42 @@
 #include "platform/ui/application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QThread>
 
+#include <exception>
+#include <map>
+#include <mutex>
+#include <utility>
+
 namespace ui {
+namespace {
+
+struct PendingUpdates {
+  std::mutex mutex;
+  std::map<const void*, std::function<void()>> byKey;
+};
+
+PendingUpdates& Pending() {
+  static PendingUpdates pending;
+  return pending;
+}
+
+void RunPending(const void* key) {
+  std::function<void()> fn;
+  {
+    std::lock_guard lock(Pending().mutex);
+    auto found = Pending().byKey.find(key);
+    if (found == Pending().byKey.end()) return;
+    fn = std::move(found->second);
+    Pending().byKey.erase(found);
+  }
+  fn();
+}
+
+TCursor g_cursor = TCursor::Default;
+
+}  // namespace
 
 bool IsGuiThread() {
   QCoreApplication* app = QCoreApplication::instance();
@@ -13,5 +46,53 @@ bool IsGuiThread() {
 void ProcessMessages() {
   if (IsGuiThread()) QCoreApplication::processEvents();
 }
+
+void RunOnGuiThread(const std::function<void()>& fn) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr || IsGuiThread()) {
+    fn();
+    return;
+  }
+  std::exception_ptr failure;
+  QMetaObject::invokeMethod(
+      app,
+      [&] {
+        try {
+          fn();
+        } catch (...) {
+          failure = std::current_exception();
+        }
+      },
+      Qt::BlockingQueuedConnection);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void UpdateOnGuiThread(const void* key, std::function<void()> fn) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr || IsGuiThread()) {
+    {
+      std::lock_guard lock(Pending().mutex);
+      Pending().byKey.erase(key);  // an older update must not come after this one
+    }
+    fn();
+    return;
+  }
+  bool posted;
+  {
+    std::lock_guard lock(Pending().mutex);
+    auto [entry, inserted] = Pending().byKey.insert_or_assign(key, std::move(fn));
+    posted = !inserted;
+  }
+  if (!posted) QMetaObject::invokeMethod(app, [key] { RunPending(key); }, Qt::QueuedConnection);
+}
+
+void SetScreenCursor(TCursor cursor) {
+  if (cursor == g_cursor) return;
+  if (g_cursor != TCursor::Default) QApplication::restoreOverrideCursor();
+  if (cursor == TCursor::HourGlass) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  g_cursor = cursor;
+}
+
+TCursor ScreenCursor() { return g_cursor; }
 
 }  // namespace ui

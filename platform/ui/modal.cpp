@@ -79,27 +79,14 @@ bool HasModalDriver() { return static_cast<bool>(Driver()); }
 bool ModalsAreDriven() { return static_cast<bool>(Unanswered()); }
 
 bool DriveModal(ModalShowing& showing, int& result) {
-  if (Driver()) {
-    result = Driver()(showing);
-    return true;
-  }
-  if (Unanswered()) {
-    result = Unanswered()(showing);
-    return true;
-  }
-  return false;
+  // A copy: the driver may meet nested showings, or install a driver of its own.
+  ModalDriver driver = Driver() ? Driver() : Unanswered();
+  if (!driver) return false;
+  result = driver(showing);
+  return true;
 }
 
 int MessageBox(const std::string& text, BoxKind kind, unsigned buttons) {
-  ModalShowing showing;
-  showing.kind = ModalShowing::Kind::MessageBox;
-  showing.caption = TitleOf(kind);
-  showing.text = text;
-  showing.boxKind = kind;
-  showing.buttons = buttons;
-  int result = cmCancel;
-  if (DriveModal(showing, result)) return result;
-
   QMessageBox box(IconOf(kind), QString::fromLatin1(TitleOf(kind)), PlainText(text), QMessageBox::NoButton,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
@@ -109,10 +96,23 @@ int MessageBox(const std::string& text, BoxKind kind, unsigned buttons) {
     QString caption = QString::fromLatin1(info.caption).replace(QLatin1Char('~'), QLatin1Char('&'));
     made.emplace_back(box.addButton(caption, QMessageBox::ActionRole), info.result);
   }
+  auto answer = [&]() -> int {
+    for (const auto& [button, value] : made)
+      if (box.clickedButton() == button) return value;
+    return cmCancel;
+  };
+
+  ModalShowing showing;
+  showing.kind = ModalShowing::Kind::MessageBox;
+  showing.caption = TitleOf(kind);
+  showing.text = text;
+  showing.boxKind = kind;
+  showing.buttons = buttons;
+  showing.window = &box;
+  int result = cmNull;
+  if (DriveModal(showing, result)) return result != cmNull ? result : answer();
   box.exec();
-  for (const auto& [button, value] : made)
-    if (box.clickedButton() == button) return value;
-  return cmCancel;
+  return answer();
 }
 
 void ErrorBox(const std::string& text) {

@@ -43,7 +43,16 @@ int MessageBox(const std::string& text, BoxKind kind, unsigned buttons);
 // The error box: beeps (1000 Hz, 200 ms), then an error box with one OK button.
 void ErrorBox(const std::string& text);
 
-// One modal showing, as the modal driver sees it.
+// One modal showing, as the modal driver sees it. The driver may act on the
+// window's controls (type, select, click) and then answers with a result:
+// - a form: the driver is called after the set-up and OnShow handlers ran;
+//   a result other than cmNull ends the showing with it. cmNull keeps the
+//   result a click or code set meanwhile (a button's modal result, Close()),
+//   and when none was set the showing goes on until code sets one.
+// - a message box: the buttons are in `window`, laid out in their order;
+//   cmNull takes the button the driver clicked (cmCancel when none).
+// - a file dialog: the driver puts the chosen path into fileName and answers
+//   cmOK, or answers cmCancel.
 struct ModalShowing {
   enum class Kind { Form, MessageBox, OpenDialog, SaveDialog, ChangeDirDialog };
   Kind kind = Kind::Form;

@@ -1,0 +1,71 @@
+#include "platform/ui/class_registry.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/memo.h"
+#include "platform/ui/timer.h"
+
+#include <map>
+#include <mutex>
+
+namespace ui {
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::map<std::string, ComponentFactory> components;
+  std::map<std::string, FormFactory> forms;
+};
+
+template <class T>
+std::unique_ptr<TComponent> Make(TForm& owner, TControl* parent) {
+  return std::make_unique<T>(owner, parent);
+}
+
+// The layer's own classes, known to every description.
+Registry& Classes() {
+  static Registry registry{
+      {},
+      {
+          {"TLabel", Make<TLabel>},
+          {"TButton", Make<TButton>},
+          {"TBitBtn", Make<TBitBtn>},
+          {"TEdit", Make<TEdit>},
+          {"TGroupBox", Make<TGroupBox>},
+          {"TImage", Make<TImage>},
+          {"TProgressBar", Make<TProgressBar>},
+          {"TMemo", Make<TMemo>},
+          {"TListBox", Make<TListBox>},
+          {"TTimer", Make<TTimer>},
+      },
+      {},
+  };
+  return registry;
+}
+
+}  // namespace
+
+void RegisterComponentClass(const std::string& className, ComponentFactory factory) {
+  std::lock_guard lock(Classes().mutex);
+  Classes().components[className] = std::move(factory);
+}
+
+void RegisterFormClass(const std::string& className, FormFactory factory) {
+  std::lock_guard lock(Classes().mutex);
+  Classes().forms[className] = std::move(factory);
+}
+
+const ComponentFactory* FindComponentClass(const std::string& className) {
+  std::lock_guard lock(Classes().mutex);
+  auto found = Classes().components.find(className);
+  return found == Classes().components.end() ? nullptr : &found->second;
+}
+
+const FormFactory* FindFormClass(const std::string& className) {
+  std::lock_guard lock(Classes().mutex);
+  auto found = Classes().forms.find(className);
+  return found == Classes().forms.end() ? nullptr : &found->second;
+}
+
+}  // namespace ui

@@ -1,0 +1,165 @@
+#include "platform/ui/component.h"
+
+#include "platform/ui/form.h"
+#include "platform/ui/form_description.h"
+#include "platform/ui/qt_convert.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace ui {
+
+// ---- TComponent ----
+
+TComponent::TComponent(TForm& owner) : owner_(owner) {}
+
+bool TComponent::SetProperty(const std::string&, const FormValue&) { return false; }
+
+void TComponent::DeclareEvent(const char* name, TNotifyEvent& slot) { events_.push_back({name, &slot}); }
+void TComponent::DeclareEvent(const char* name, TIndexEvent& slot) { events_.push_back({name, &slot}); }
+
+bool TComponent::HasEvent(const std::string& name) const {
+  return std::any_of(events_.begin(), events_.end(), [&](const EventSlot& e) { return name == e.name; });
+}
+
+bool TComponent::BindEvent(const std::string& name, const EventHandler& handler, std::string& error) {
+  for (EventSlot& e : events_) {
+    if (name != e.name) continue;
+    if (auto* notify = std::get_if<TNotifyEvent*>(&e.slot)) {
+      if (!std::holds_alternative<TNotifyEvent>(handler)) break;
+      **notify = std::get<TNotifyEvent>(handler);
+    } else {
+      if (!std::holds_alternative<TIndexEvent>(handler)) break;
+      *std::get<TIndexEvent*>(e.slot) = std::get<TIndexEvent>(handler);
+    }
+    return true;
+  }
+  error = "handler does not fit event " + name;
+  return false;
+}
+
+void TComponent::Raise(const TNotifyEvent& event) {
+  if (event && !owner_.Dying()) event(this);
+}
+
+void TComponent::Raise(const TIndexEvent& event, int index) {
+  if (event && !owner_.Dying()) event(this, index);
+}
+
+QObject* TComponent::Context() const { return owner_.ConnectionContext(); }
+
+// ---- TControl ----
+
+TControl::TControl(TForm& owner, TControl* parent, QWidget* widget)
+    : TComponent(owner), parent_(parent), widget_(widget) {
+  if (parent_) parent_->children_.push_back(this);
+  DeclareEvent("OnSetupShow", OnSetupShow);
+}
+
+TControl::~TControl() {
+  if (parent_) std::erase(parent_->children_, this);
+  for (TControl* child : children_) child->parent_ = nullptr;
+}
+
+QWidget* TControl::ParentWidgetFor(TForm& owner, TControl* parent) {
+  return parent ? parent->ClientWidget() : owner.ClientWidget();
+}
+
+void TControl::StoreBounds(int left, int bottom, int width, int height) {
+  left_ = left;
+  bottom_ = bottom;
+  width_ = width;
+  height_ = height;
+}
+
+void TControl::SetLeft(int left) { SetBounds(left, bottom_, width_, height_); }
+void TControl::SetBottom(int bottom) { SetBounds(left_, bottom, width_, height_); }
+void TControl::SetWidth(int width) { SetBounds(left_, bottom_, width, height_); }
+void TControl::SetHeight(int height) { SetBounds(left_, bottom_, width_, height); }
+
+void TControl::SetBounds(int left, int bottom, int width, int height) {
+  StoreBounds(left, bottom, std::max(0, width), std::max(0, height));
+  Place();
+}
+
+void TControl::Place() {
+  QWidget* parentWidget = widget_->parentWidget();
+  const int parentHeight = parentWidget ? parentWidget->height() : 0;
+  widget_->setGeometry(left_, parentHeight - bottom_ - height_, width_, height_);
+  PlaceChildren();
+}
+
+void TControl::PlaceChildren() {
+  for (TControl* child : children_) child->Place();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  widget_->setEnabled(enabled);
+  for (TControl* child : children_) child->SetEnabled(enabled);
+}
+
+bool TControl::Visible() const { return !widget_->isHidden(); }
+
+void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+
+void TControl::SetHint(const std::string& hint) {
+  hint_ = hint;
+  widget_->setToolTip(showHint_ ? ToDisplay(hint) : QString());
+}
+
+void TControl::SetFont(const TFont& font) {
+  font_ = font;
+  widget_->setFont(ToQFont(font));
+}
+
+void TControl::SetColor(int rgb) {
+  SetPaletteColor(*widget_, {QPalette::Window, QPalette::Base, QPalette::Button}, rgb);
+  widget_->setAutoFillBackground(rgb >= 0);
+}
+
+void TControl::SetPenColor(int rgb) {
+  SetPaletteColor(*widget_, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, rgb);
+}
+
+void TControl::SetFocus() { widget_->setFocus(); }
+
+bool TControl::SetProperty(const std::string& name, const FormValue& value) {
+  if (name == "Left") {
+    SetLeft(AsInteger(value));
+  } else if (name == "Bottom") {
+    SetBottom(AsInteger(value));
+  } else if (name == "Width") {
+    SetWidth(AsInteger(value));
+  } else if (name == "Height") {
+    SetHeight(AsInteger(value));
+  } else if (name == "Visible") {
+    SetVisible(AsBoolean(value));
+  } else if (name == "Enabled") {
+    SetEnabled(AsBoolean(value));
+  } else if (name == "Hint") {
+    SetHint(AsString(value));
+  } else if (name == "ShowHint") {
+    showHint_ = AsBoolean(value);
+    SetHint(hint_);
+  } else if (name == "Font") {
+    SetFont(FontFromText(AsString(value)));
+  } else if (name == "Color") {
+    SetColor(AsInteger(value));
+  } else if (name == "PenColor") {
+    SetPenColor(AsInteger(value));
+  } else if (name == "TabStop") {
+    widget_->setFocusPolicy(AsBoolean(value) ? Qt::StrongFocus : Qt::NoFocus);
+  } else if (name == "TabOrder" || name == "ZOrder") {
+    AsInteger(value);  // Qt keeps the order in which the controls were made
+  } else if (name == "ParentFont" || name == "ParentColor" || name == "ParentPenColor" || name == "ParentShowHint") {
+    AsBoolean(value);  // inheriting from the parent is what Qt does anyway
+  } else {
+    return TComponent::SetProperty(name, value);
+  }
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,141 @@
+#pragma once
+// Components and controls as program code sees them. Every component belongs
+// to one form, which owns it; a control stands for one widget inside the
+// form's window. Positions are the program's: Left and Bottom from the
+// lower-left corner of the parent's client area, Width x Height; only the
+// layer turns them into Qt's top-left coordinates.
+
+#include "platform/ui/fonts.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace ui {
+
+class TForm;
+class TControl;
+struct FormValue;
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+// Event handlers take the sender first, as the program's handlers do.
+using TNotifyEvent = std::function<void(TObject* sender)>;
+using TIndexEvent = std::function<void(TObject* sender, int index)>;
+using EventHandler = std::variant<TNotifyEvent, TIndexEvent>;
+
+class TComponent : public TObject {
+ public:
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& name) { name_ = name; }
+  TForm& Owner() const { return owner_; }
+
+  // A property from a form description; false when the class has no such property.
+  virtual bool SetProperty(const std::string& name, const FormValue& value);
+  // Called once all properties of the description are applied.
+  virtual void Loaded() {}
+
+  // The event property of that name, for the loader; false when there is none.
+  bool BindEvent(const std::string& name, const EventHandler& handler, std::string& error);
+  bool HasEvent(const std::string& name) const;
+
+ protected:
+  explicit TComponent(TForm& owner);
+
+  void DeclareEvent(const char* name, TNotifyEvent& slot);
+  void DeclareEvent(const char* name, TIndexEvent& slot);
+  // Runs a handler unless it is unset or the form is being torn down.
+  void Raise(const TNotifyEvent& event);
+  void Raise(const TIndexEvent& event, int index);
+  // The object that Qt connections hang on: dropped before the form's widgets go.
+  QObject* Context() const;
+
+ private:
+  struct EventSlot {
+    const char* name;
+    std::variant<TNotifyEvent*, TIndexEvent*> slot;
+  };
+  TForm& owner_;
+  std::string name_;
+  std::vector<EventSlot> events_;
+};
+
+class TControl : public TComponent {
+ public:
+  ~TControl() override;
+
+  TControl* Parent() const { return parent_; }
+  const std::vector<TControl*>& Controls() const { return children_; }
+
+  int Left() const { return left_; }
+  int Bottom() const { return bottom_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int left);
+  void SetBottom(int bottom);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetBounds(int left, int bottom, int width, int height);
+
+  bool Enabled() const { return enabled_; }
+  // On a container this sets the same value on every control inside it.
+  virtual void SetEnabled(bool enabled);
+  bool Visible() const;
+  virtual void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint);
+  void SetFont(const TFont& font);
+  const TFont& Font() const { return font_; }  // empty face: the style's font
+  // 0xRRGGBB; a negative value (a system colour) restores the style's colour.
+  void SetColor(int rgb);
+  void SetPenColor(int rgb);
+  void SetFocus();
+
+  // Runs when the form's window is created, after the form's own set-up handler.
+  TNotifyEvent OnSetupShow;
+
+  QWidget* Widget() const { return widget_; }
+  // Where child controls live: the widget itself unless a control says otherwise.
+  virtual QWidget* ClientWidget() const { return widget_; }
+
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+  // Puts the widget where Left, Bottom, Width and Height say; re-places the
+  // children, whose bottom edges stay where they were.
+  virtual void Place();
+  void PlaceChildren();
+
+ protected:
+  // The widget is created by the subclass with ClientWidget() of parent as its
+  // Qt parent (the form's window for a control without a parent control).
+  TControl(TForm& owner, TControl* parent, QWidget* widget);
+  static QWidget* ParentWidgetFor(TForm& owner, TControl* parent);
+  void StoreBounds(int left, int bottom, int width, int height);
+
+ private:
+  friend class TForm;
+  TControl* parent_;
+  QWidget* widget_;
+  std::vector<TControl*> children_;
+  int left_ = 0, bottom_ = 0, width_ = 0, height_ = 0;
+  bool enabled_ = true;
+  bool showHint_ = true;
+  std::string hint_;
+  TFont font_;
+};
+
+}  // namespace ui

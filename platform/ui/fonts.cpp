@@ -1,0 +1,172 @@
+#include "platform/ui/fonts.h"
+
+#include "platform/ui/qt_convert.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace ui {
+namespace {
+
+class QtFontCatalog final : public FontCatalog {
+ public:
+  std::vector<FontInfo> Fonts() override {
+    std::vector<FontInfo> fonts;
+    for (const QString& family : QFontDatabase::families()) {
+      std::string face = FromDisplay(family);
+      if (QFontDatabase::isScalable(family)) {
+        fonts.push_back({face, 1, 720, 12, true});
+        continue;
+      }
+      for (int size : QFontDatabase::pointSizes(family)) fonts.push_back({face, size, size, size, false});
+    }
+    return fonts;
+  }
+
+  TFont DefaultFont() override {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    TFont result;
+    result.FaceName = FromDisplay(QFontInfo(font).family());
+    result.PointSize = font.pointSize() > 0 ? font.pointSize() : 10;
+    if (font.italic()) result.Attributes |= FontItalic;
+    if (font.bold()) result.Attributes |= FontBold;
+    result.MinPointSize = 1;
+    result.MaxPointSize = 720;
+    result.NominalPointSize = result.PointSize;
+    result.Outline = true;
+    return result;
+  }
+};
+
+FontCatalog* g_catalog = nullptr;
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+struct AttributeWord {
+  const char* word;
+  std::uint32_t bit;
+};
+constexpr std::array<AttributeWord, 5> kWords = {{
+    {"BOLD", FontBold},
+    {"ITALIC", FontItalic},
+    {"UNDERSCORE", FontUnderscore},
+    {"STRIKEOUT", FontStrikeOut},
+    {"OUTLINE", FontOutline},
+}};
+
+std::optional<FontInfo> FirstEntry(const std::vector<FontInfo>& fonts, const std::string& face) {
+  for (const FontInfo& info : fonts)
+    if (info.FaceName == face) return info;
+  return std::nullopt;
+}
+
+bool Contains(const std::vector<FontInfo>& fonts, const std::string& face) {
+  return FirstEntry(fonts, face).has_value();
+}
+
+// The bold or italic face of the family, when the catalog has it, takes the attribute.
+void TakeStyledFace(const std::vector<FontInfo>& fonts, std::string& face, std::uint32_t& attributes) {
+  const std::uint32_t styled = attributes & (FontBold | FontItalic);
+  if (styled == (FontBold | FontItalic) && Contains(fonts, face + " Bold Italic")) {
+    face += " Bold Italic";
+    attributes &= ~styled;
+    return;
+  }
+  if ((styled & FontBold) && Contains(fonts, face + " Bold")) {
+    face += " Bold";
+    attributes &= ~FontBold;
+  } else if ((styled & FontItalic) && Contains(fonts, face + " Italic")) {
+    face += " Italic";
+    attributes &= ~FontItalic;
+  }
+}
+
+}  // namespace
+
+FontCatalog& CurrentFontCatalog() {
+  static QtFontCatalog real;
+  return g_catalog ? *g_catalog : real;
+}
+
+void SetFontCatalog(FontCatalog* catalog) { g_catalog = catalog; }
+
+std::string SplitFontAttributes(const std::string& faceWithAttributes, std::uint32_t& attributes) {
+  std::string face = faceWithAttributes;
+  for (std::size_t i = face.size(); i-- > 0;) {
+    if (face[i] != '.') continue;
+    const std::string word = Upper(face.substr(i + 1));
+    for (const AttributeWord& w : kWords) {
+      if (word == w.word) {
+        attributes |= w.bit;
+        face.erase(i);
+        break;
+      }
+    }
+  }
+  return face;
+}
+
+std::optional<TFont> FindFont(const std::string& faceWithAttributes, int pointSize) {
+  FontCatalog& catalog = CurrentFontCatalog();
+  std::uint32_t attributes = 0;
+  std::string face = SplitFontAttributes(faceWithAttributes, attributes);
+  if (face == kSystemDefaultFont) {
+    TFont font = catalog.DefaultFont();
+    font.Attributes |= attributes;
+    return font;
+  }
+  const std::vector<FontInfo> fonts = catalog.Fonts();
+  if (!Contains(fonts, face)) return std::nullopt;
+  TakeStyledFace(fonts, face, attributes);
+  // A bitmap face has an entry per size: the one of the asked size, else the first.
+  std::optional<FontInfo> entry = FirstEntry(fonts, face);
+  for (const FontInfo& info : fonts)
+    if (info.FaceName == face && !info.Outline && info.NominalPointSize == pointSize) entry = info;
+  TFont font;
+  font.FaceName = face;
+  font.PointSize = pointSize;
+  font.Attributes = attributes;
+  font.MinPointSize = entry->MinPointSize;
+  font.MaxPointSize = entry->MaxPointSize;
+  font.NominalPointSize = entry->NominalPointSize;
+  font.Outline = entry->Outline;
+  return font;
+}
+
+TFont FontFromText(const std::string& text) {
+  std::string s = text.empty() ? std::string("8.Helv") : text;
+  int size = 8;
+  const std::size_t dot = s.find('.');
+  if (dot != std::string::npos) {
+    const std::string sizeText = s.substr(0, dot);
+    s = s.substr(dot + 1);
+    if (s.empty()) s = "Helv";
+    bool digits = !sizeText.empty() && sizeText.size() < 9;
+    for (char c : sizeText) digits = digits && std::isdigit(static_cast<unsigned char>(c));
+    if (digits) size = std::stoi(sizeText);
+  }
+  TFont font;
+  font.FaceName = SplitFontAttributes(s, font.Attributes);
+  font.PointSize = size;
+  return font;
+}
+
+std::string FontText(const TFont& font) {
+  std::string text = std::to_string(font.PointSize) + "." + font.FaceName;
+  if (font.Attributes & FontItalic) text += ".Italic";
+  if (font.Attributes & FontBold) text += ".Bold";
+  if (font.Attributes & FontOutline) text += ".Outline";
+  if (font.Attributes & FontStrikeOut) text += ".Strikeout";
+  if (font.Attributes & FontUnderscore) text += ".Underscore";
+  return text;
+}
+
+}  // namespace ui

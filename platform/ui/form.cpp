@@ -1,0 +1,275 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/class_registry.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form_description.h"
+#include "platform/ui/qt_convert.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui {
+namespace {
+
+// The window of a form. Its close command and the Escape key go to the form.
+class FormWindow final : public QDialog {
+ public:
+  explicit FormWindow(TForm& form) : form_(form) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    form_.WindowCloseCommand();
+    event->accept();
+  }
+  void reject() override { form_.ClickCancelButton(); }
+  void resizeEvent(QResizeEvent* event) override {
+    QDialog::resizeEvent(event);
+    form_.WindowResized(width(), height());
+  }
+
+ private:
+  TForm& form_;
+};
+
+QWidget* MakeWindow(TForm& form) { return new FormWindow(form); }
+
+}  // namespace
+
+TForm::TForm(std::string formName)
+    : TControl(*this, nullptr, MakeWindow(*this)), formName_(std::move(formName)), context_(std::make_unique<QObject>()) {
+  SetName(formName_);
+  DeclareEvent("OnShow", OnShow);
+  DeclareEvent("OnClose", OnClose);
+}
+
+TForm::~TForm() {
+  dying_ = true;
+  context_.reset();  // no signal reaches a handler from here on
+  while (!components_.empty()) components_.pop_back();
+  delete Widget();
+}
+
+// ---- building from the description ----
+
+void TForm::Load() {
+  const std::string path = ":/forms/" + formName_ + ".frm";
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) throw FormError(path + ": no such form description");
+  const QByteArray text = file.readAll();
+  LoadFromText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), path);
+}
+
+void TForm::LoadFromText(std::string_view text, const std::string& source) {
+  Build(ParseFormDescription(text, source), source);
+}
+
+void TForm::Build(const FormObject& root, const std::string& source) {
+  if (root.name != formName_)
+    throw FormError(source + ": describes " + root.name + ", not " + formName_);
+  ApplyProperties(*this, root, source);
+  BuildChildren(this, root, source);
+  BindFields(source);
+  for (auto& component : components_) component->Loaded();
+  Loaded();
+}
+
+void TForm::ApplyProperties(TComponent& component, const FormObject& object, const std::string& source) {
+  for (const FormProperty& property : object.properties) {
+    const std::string where =
+        source + ":" + std::to_string(property.line) + ": " + object.name + "." + property.name + ": ";
+    if (component.HasEvent(property.name)) {
+      if (property.value.kind != FormValue::Kind::Identifier)
+        throw FormError(where + "handler name expected");
+      auto handler = handlers_.find(property.value.text);
+      if (handler == handlers_.end())
+        throw FormError(where + "no handler " + property.value.text + " in " + formName_);
+      std::string error;
+      if (!component.BindEvent(property.name, handler->second, error)) throw FormError(where + error);
+      continue;
+    }
+    try {
+      if (!component.SetProperty(property.name, property.value))
+        throw FormError("unknown property of " + object.className);
+    } catch (const FormError& e) {
+      throw FormError(where + e.what());
+    }
+  }
+}
+
+void TForm::BuildChildren(TControl* parent, const FormObject& object, const std::string& source) {
+  for (const FormObject& child : object.children) {
+    const std::string where = source + ":" + std::to_string(child.line) + ": " + child.name + ": ";
+    const ComponentFactory* factory = FindComponentClass(child.className);
+    if (!factory) throw FormError(where + "unknown class " + child.className);
+    if (FindComponent(child.name)) throw FormError(where + "a second component of that name");
+    TComponent* component = Adopt((*factory)(*this, parent));
+    component->SetName(child.name);
+    ApplyProperties(*component, child, source);
+    auto* control = dynamic_cast<TControl*>(component);
+    if (!child.children.empty() && !control) throw FormError(where + child.className + " holds no components");
+    BuildChildren(control, child, source);
+  }
+}
+
+void TForm::BindFields(const std::string& source) {
+  for (const FieldBinding& field : fields_) {
+    TComponent* component = FindComponent(field.name);
+    if (!component) throw FormError(source + ": no component " + field.name + " in the description");
+    if (!field.assign(component)) throw FormError(source + ": " + field.name + " is not of the class the form expects");
+  }
+}
+
+TComponent* TForm::Adopt(std::unique_ptr<TComponent> component) {
+  components_.push_back(std::move(component));
+  return components_.back().get();
+}
+
+TComponent* TForm::FindComponent(const std::string& name) const {
+  for (const auto& component : components_)
+    if (component->Name() == name) return component.get();
+  return nullptr;
+}
+
+bool TForm::SetProperty(const std::string& name, const FormValue& value) {
+  if (name == "Caption") {
+    SetCaption(AsString(value));
+  } else if (name == "ClientWidth") {
+    SetClientWidth(AsInteger(value));
+  } else if (name == "ClientHeight") {
+    SetClientHeight(AsInteger(value));
+  } else if (name == "Visible") {
+    if (AsBoolean(value)) throw FormError("a form is shown by code, not by its description");
+  } else {
+    return TControl::SetProperty(name, value);
+  }
+  return true;
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Widget()->setWindowTitle(ToDisplay(caption));
+}
+
+// The window's size is the client area; the frame is counted as the program counts it.
+void TForm::Place() {
+  Widget()->resize(std::max(0, Width() - kFrameWidth), std::max(0, Height() - kFrameHeight));
+  if (Left() != 0 || Bottom() != 0) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    Widget()->move(Left(), screenHeight - Bottom() - Height());
+  }
+  PlaceChildren();
+}
+
+void TForm::WindowResized(int clientWidth, int clientHeight) {
+  if (clientWidth == ClientWidth() && clientHeight == ClientHeight()) {
+    PlaceChildren();
+    return;
+  }
+  StoreBounds(Left(), Bottom(), clientWidth + kFrameWidth, clientHeight + kFrameHeight);
+  PlaceChildren();
+}
+
+// ---- showing ----
+
+void TForm::RunSetupHandlers(TControl& control) {
+  for (TControl* child : control.Controls()) {
+    child->Raise(child->OnSetupShow);
+    RunSetupHandlers(*child);
+  }
+}
+
+void TForm::OpenWindow() {
+  if (windowOpen_) return;
+  windowOpen_ = true;
+  Raise(OnSetupShow);
+  RunSetupHandlers(*this);
+  Raise(OnShow);
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible)
+    Show();
+  else
+    Widget()->hide();
+}
+
+void TForm::Show() {
+  OpenWindow();
+  if (!windowOpen_) return;  // a handler closed it again
+  Widget()->show();
+  Widget()->raise();
+}
+
+int TForm::ShowModal() {
+  modalResult_ = cmNull;
+  modal_ = true;
+  OpenWindow();
+  if (modalResult_ == cmNull) {
+    Widget()->setWindowModality(Qt::ApplicationModal);
+    Widget()->show();
+    ModalShowing showing;
+    showing.kind = ModalShowing::Kind::Form;
+    showing.caption = caption_;
+    showing.window = Widget();
+    showing.form = this;
+    int answer = cmNull;
+    if (DriveModal(showing, answer) && answer != cmNull) modalResult_ = answer;
+    if (modalResult_ == cmNull) {
+      QEventLoop loop;
+      loop_ = &loop;
+      loop.exec(QEventLoop::DialogExec);
+      loop_ = nullptr;
+    }
+  }
+  EndShowing();
+  return modalResult_;
+}
+
+void TForm::EndShowing() {
+  modal_ = false;
+  windowOpen_ = false;
+  Widget()->hide();
+  Widget()->setWindowModality(Qt::NonModal);
+}
+
+void TForm::SetModalResult(int result) {
+  modalResult_ = result;
+  if (modal_ && result != cmNull && loop_) loop_->quit();
+}
+
+void TForm::Close() {
+  if (inClose_) return;
+  inClose_ = true;
+  Raise(OnClose);
+  if (modal_) {
+    SetModalResult(modalResult_ != cmNull ? modalResult_ : cmCancel);
+  } else {
+    windowOpen_ = false;
+  }
+  Widget()->close();
+  inClose_ = false;
+}
+
+void TForm::WindowCloseCommand() {
+  if (!inClose_) Close();
+}
+
+void TForm::ClickCancelButton() {
+  for (const auto& component : components_) {
+    auto* button = dynamic_cast<TButton*>(component.get());
+    if (button && button->Cancel() && button->Visible() && button->Enabled()) {
+      button->Click();
+      return;
+    }
+  }
+}
+
+}  // namespace ui

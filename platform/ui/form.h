@@ -1,0 +1,153 @@
+#pragma once
+// TForm: one window of the program, built from its form description
+// (":/forms/<name>.frm"). A form class registers its handlers and control
+// fields by name in its constructor and then loads its description:
+//
+//   TBugReportForm::TBugReportForm() : TForm("BugReportForm") {
+//     Field("Memo1", Memo1);
+//     Handler("Button1OnClick", &TBugReportForm::Button1OnClick);
+//     Load();
+//   }
+//
+// Lifecycle: the form object lives until it is destroyed, its controls keep
+// their contents. Showing it "creates its window": the set-up handlers
+// (OnSetupShow of the form, then of its controls) run, then OnShow. The end
+// of a modal showing "destroys the window": it is hidden, contents stay, and
+// the next showing runs the set-up again. OnClose runs only through Close().
+
+#include "platform/ui/component.h"
+#include "platform/ui/modal.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+class QEventLoop;
+
+namespace ui {
+
+struct FormObject;
+
+class TForm : public TControl {
+ public:
+  // The window's frame around the client area, as the program counts sizes.
+  static constexpr int kFrameWidth = 8;
+  static constexpr int kFrameHeight = 28;
+
+  explicit TForm(std::string formName);
+  ~TForm() override;
+
+  // Builds the controls from ":/forms/<formName>.frm"; throws FormError on an
+  // unknown class, property, handler or field.
+  void Load();
+  // The same from a description text (tests, forms kept elsewhere).
+  void LoadFromText(std::string_view text, const std::string& source);
+
+  // Shows the window modally and answers its modal result. With a modal
+  // driver installed, the driver gets the showing after the set-up and OnShow
+  // handlers ran; see ModalShowing in modal.h.
+  int ShowModal();
+  // Shows the window without a nested loop; creates it first when needed.
+  void Show();
+  // The window's close command: OnClose, then the window goes; a modal showing
+  // ends with cmCancel unless a result was set before.
+  void Close();
+  bool WindowOpen() const { return windowOpen_; }
+  bool Modal() const { return modal_; }
+
+  int ModalResult() const { return modalResult_; }
+  // Ends a modal showing with the result; in a form that is not shown modally
+  // it is only stored.
+  void SetModalResult(int result);
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  int ClientWidth() const { return Width() - kFrameWidth; }
+  int ClientHeight() const { return Height() - kFrameHeight; }
+  void SetClientWidth(int width) { SetWidth(width + kFrameWidth); }
+  void SetClientHeight(int height) { SetHeight(height + kFrameHeight); }
+
+  TNotifyEvent OnShow;
+  TNotifyEvent OnClose;
+
+  // Components by name; nullptr when there is none.
+  TComponent* FindComponent(const std::string& name) const;
+  template <class T>
+  T* Find(const std::string& name) const {
+    return dynamic_cast<T*>(FindComponent(name));
+  }
+  const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
+
+  // A component made by code rather than by the description.
+  template <class T>
+  T* Create(TControl* parent, const std::string& name) {
+    auto component = std::make_unique<T>(*this, parent ? parent : this);
+    component->SetName(name);
+    return static_cast<T*>(Adopt(std::move(component)));
+  }
+  TComponent* Adopt(std::unique_ptr<TComponent> component);
+
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+  void Place() override;
+  void SetVisible(bool visible) override;  // true shows the form as Show() does
+
+  // For the layer's controls.
+  bool Dying() const { return dying_; }
+  QObject* ConnectionContext() const { return context_.get(); }
+  void ClickCancelButton();  // the Escape key
+  void WindowCloseCommand();
+  void WindowResized(int clientWidth, int clientHeight);
+
+ protected:
+  template <class F>
+  void Handler(const std::string& name, void (F::*method)(TObject*)) {
+    static_assert(std::is_base_of_v<TForm, F>);
+    F* self = static_cast<F*>(this);
+    handlers_[name] = TNotifyEvent([self, method](TObject* sender) { (self->*method)(sender); });
+  }
+  template <class F>
+  void Handler(const std::string& name, void (F::*method)(TObject*, int)) {
+    static_assert(std::is_base_of_v<TForm, F>);
+    F* self = static_cast<F*>(this);
+    handlers_[name] = TIndexEvent([self, method](TObject* sender, int index) { (self->*method)(sender, index); });
+  }
+  // After loading, field points at the component of that name; a missing
+  // component or one of another class is an error.
+  template <class T>
+  void Field(const std::string& name, T*& field) {
+    fields_.push_back({name, [&field](TComponent* c) { return (field = dynamic_cast<T*>(c)) != nullptr; }});
+  }
+
+ private:
+  struct FieldBinding {
+    std::string name;
+    std::function<bool(TComponent*)> assign;
+  };
+
+  void Build(const FormObject& root, const std::string& source);
+  void ApplyProperties(TComponent& component, const FormObject& object, const std::string& source);
+  void BuildChildren(TControl* parent, const FormObject& object, const std::string& source);
+  void BindFields(const std::string& source);
+  void OpenWindow();
+  void EndShowing();
+  void RunSetupHandlers(TControl& control);
+
+  std::string formName_;
+  std::string caption_;
+  std::unique_ptr<QObject> context_;
+  std::vector<std::unique_ptr<TComponent>> components_;
+  std::map<std::string, EventHandler> handlers_;
+  std::vector<FieldBinding> fields_;
+  int modalResult_ = cmNull;
+  bool modal_ = false;
+  bool windowOpen_ = false;
+  bool inClose_ = false;
+  bool dying_ = false;
+  QEventLoop* loop_ = nullptr;  // the nested event loop of a modal showing
+};
+
+}  // namespace ui

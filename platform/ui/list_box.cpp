@@ -1,0 +1,184 @@
+#include "platform/ui/list_box.h"
+
+#include "platform/ui/form_description.h"
+#include "platform/ui/qt_convert.h"
+
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+namespace {
+
+// Sorted lists order their items with the letters A to Z taken without case.
+bool SortsBefore(const std::string& a, const std::string& b) {
+  auto fold = [](char c) {
+    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  };
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [&](char x, char y) { return fold(x) < fold(y); });
+}
+
+}  // namespace
+
+// Gives every item the list box's fixed height.
+class FixedHeightDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (height > 0) size.setHeight(height);
+    return size;
+  }
+  int height = 0;
+};
+
+TListBox::TListBox(TForm& owner, TControl* parent)
+    : TListBox(owner, parent, new QListWidget(ParentWidgetFor(owner, parent))) {}
+
+TListBox::TListBox(TForm& owner, TControl* parent, QListWidget* widget)
+    : TControl(owner, parent, widget), list_(widget) {
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  delegate_ = new FixedHeightDelegate(list_);
+  list_->setItemDelegate(delegate_);
+  Connect();
+  DeclareEvent("OnItemFocus", OnItemFocus);
+  DeclareEvent("OnItemSelect", OnItemSelect);
+}
+
+void TListBox::Connect() {
+  QObject::connect(list_, &QListWidget::currentRowChanged, Context(), [this](int row) {
+    if (row >= 0) Raise(OnItemFocus, row);
+  });
+  QObject::connect(list_, &QListWidget::itemActivated, Context(),
+                   [this](QListWidgetItem* item) { Raise(OnItemSelect, list_->row(item)); });
+}
+
+int TListBox::Count() const { return static_cast<int>(items_.size()); }
+
+const std::string& TListBox::Item(int index) const {
+  if (index < 0 || index >= Count()) throw std::out_of_range("list box has no item " + std::to_string(index));
+  return items_[static_cast<std::size_t>(index)];
+}
+
+std::vector<std::string> TListBox::Items() const { return items_; }
+
+int TListBox::SortedPosition(const std::string& text) const {
+  auto at = std::upper_bound(items_.begin(), items_.end(), text, SortsBefore);
+  return static_cast<int>(at - items_.begin());
+}
+
+void TListBox::InsertItem(int index, const std::string& text) {
+  auto* item = new QListWidgetItem(ToDisplay(text));
+  list_->insertItem(index, item);
+  items_.insert(items_.begin() + index, text);
+}
+
+int TListBox::Add(const std::string& text) {
+  const int index = sorted_ ? SortedPosition(text) : Count();
+  InsertItem(index, text);
+  return index;
+}
+
+void TListBox::Insert(int index, const std::string& text) { InsertItem(std::clamp(index, 0, Count()), text); }
+
+void TListBox::SetItem(int index, const std::string& text) {
+  Item(index);
+  items_[static_cast<std::size_t>(index)] = text;
+  list_->item(index)->setText(ToDisplay(text));
+}
+
+void TListBox::Delete(int index) {
+  Item(index);
+  items_.erase(items_.begin() + index);
+  delete list_->takeItem(index);
+}
+
+void TListBox::Clear() {
+  items_.clear();
+  list_->clear();
+}
+
+void TListBox::SetItems(const std::vector<std::string>& items) {
+  BeginUpdate();
+  Clear();
+  for (const std::string& text : items) Add(text);
+  EndUpdate();
+}
+
+int TListBox::ItemIndex() const { return list_->currentRow(); }
+
+void TListBox::SetItemIndex(int index) {
+  if (index < 0 || index >= Count()) {
+    list_->setCurrentRow(-1);
+    list_->clearSelection();
+    return;
+  }
+  list_->setCurrentRow(index);
+}
+
+bool TListBox::Selected(int index) const {
+  Item(index);
+  return list_->item(index)->isSelected();
+}
+
+void TListBox::SetSelected(int index, bool selected) {
+  Item(index);
+  list_->item(index)->setSelected(selected);
+}
+
+bool TListBox::MultiSelect() const { return list_->selectionMode() != QAbstractItemView::SingleSelection; }
+
+void TListBox::SetMultiSelect(bool multi) {
+  list_->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TListBox::SetSorted(bool sorted) {
+  sorted_ = sorted;
+  if (!sorted) return;
+  std::vector<std::string> items = items_;
+  std::stable_sort(items.begin(), items.end(), SortsBefore);
+  SetItems(items);
+}
+
+void TListBox::SetItemHeight(int height) {
+  itemHeight_ = height;
+  delegate_->height = height;
+  list_->doItemsLayout();
+}
+
+void TListBox::SetHorzScroll(bool on) {
+  list_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TListBox::BeginUpdate() {
+  if (updateDepth_++ == 0) list_->setUpdatesEnabled(false);
+}
+
+void TListBox::EndUpdate() {
+  if (updateDepth_ > 0 && --updateDepth_ == 0) list_->setUpdatesEnabled(true);
+}
+
+bool TListBox::SetProperty(const std::string& name, const FormValue& value) {
+  if (name == "Items") {
+    SetItems(AsStrings(value));
+  } else if (name == "Sorted") {
+    SetSorted(AsBoolean(value));
+  } else if (name == "ItemHeight") {
+    SetItemHeight(AsInteger(value));
+  } else if (name == "HorzScroll") {
+    SetHorzScroll(AsBoolean(value));
+  } else if (name == "MultiSelect" || name == "ExtendedSelect") {
+    SetMultiSelect(AsBoolean(value));
+  } else if (name == "ItemIndex") {
+    SetItemIndex(AsInteger(value));
+  } else {
+    return TControl::SetProperty(name, value);
+  }
+  return true;
+}
+
+}  // namespace ui

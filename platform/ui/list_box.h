@@ -1,0 +1,70 @@
+#pragma once
+// TListBox: a list of text items with one focused (selected) item, or several
+// selected ones with MultiSelect. Items keep their bytes as the program gave
+// them, whatever is shown.
+
+#include "platform/ui/component.h"
+
+#include <string>
+#include <vector>
+
+class QListWidget;
+
+namespace ui {
+
+class FixedHeightDelegate;
+
+class TListBox : public TControl {
+ public:
+  TListBox(TForm& owner, TControl* parent);
+
+  int Count() const;
+  const std::string& Item(int index) const;  // std::out_of_range beyond the ends
+  std::vector<std::string> Items() const;
+  // Adds at the end, or at the sorted place when Sorted; the new item's index.
+  int Add(const std::string& text);
+  void Insert(int index, const std::string& text);
+  void SetItem(int index, const std::string& text);
+  void Delete(int index);
+  virtual void Clear();
+  void SetItems(const std::vector<std::string>& items);
+
+  int ItemIndex() const;
+  void SetItemIndex(int index);  // -1: no item
+  bool Selected(int index) const;
+  void SetSelected(int index, bool selected);
+  bool MultiSelect() const;
+  void SetMultiSelect(bool multi);
+
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool sorted);  // sorts the present items at once
+  int ItemHeight() const { return itemHeight_; }
+  void SetItemHeight(int height);
+  void SetHorzScroll(bool on);
+  // No redrawing between the outermost BeginUpdate and its EndUpdate.
+  void BeginUpdate();
+  void EndUpdate();
+
+  TIndexEvent OnItemFocus;   // the focused item changed, by the user or by code
+  TIndexEvent OnItemSelect;  // an item was chosen: double-click or Enter
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+ protected:
+  // For list boxes that bring a widget of their own (one that paints its items).
+  TListBox(TForm& owner, TControl* parent, QListWidget* widget);
+  QListWidget* ListWidget() const { return list_; }
+  // Text and the item's bytes; subclasses may add their own data after this.
+  void InsertItem(int index, const std::string& text);
+  int SortedPosition(const std::string& text) const;
+
+ private:
+  void Connect();
+  QListWidget* list_;
+  FixedHeightDelegate* delegate_;  // owned by the widget
+  std::vector<std::string> items_;  // the bytes of every item, in list order
+  bool sorted_ = false;
+  int itemHeight_ = 0;
+  int updateDepth_ = 0;
+};
+
+}  // namespace ui

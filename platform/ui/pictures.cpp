@@ -1,0 +1,88 @@
+#include "platform/ui/pictures.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <mutex>
+
+namespace ui {
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::vector<std::vector<NamedPicture>> tables;  // in order of registration
+};
+
+Registry& Pictures() {
+  static Registry registry;
+  return registry;
+}
+
+std::string UpperAZ(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+}  // namespace
+
+TBitmap::TBitmap() : image_(std::make_unique<QImage>()) {}
+TBitmap::~TBitmap() = default;
+TBitmap::TBitmap(const TBitmap& other) : image_(std::make_unique<QImage>(*other.image_)) {}
+TBitmap& TBitmap::operator=(const TBitmap& other) {
+  *image_ = *other.image_;
+  return *this;
+}
+TBitmap::TBitmap(TBitmap&& other) noexcept : image_(std::make_unique<QImage>()) { image_->swap(*other.image_); }
+TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
+  image_->swap(*other.image_);
+  return *this;
+}
+
+bool TBitmap::Empty() const { return image_->isNull(); }
+int TBitmap::Width() const { return image_->width(); }
+int TBitmap::Height() const { return image_->height(); }
+void TBitmap::Clear() { *image_ = QImage(); }
+const QImage& TBitmap::Image() const { return *image_; }
+void TBitmap::SetImage(const QImage& image) { *image_ = image; }
+
+bool TBitmap::LoadFromData(const std::string& bytes) {
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))) return false;
+  *image_ = std::move(image);
+  return true;
+}
+
+bool TBitmap::LoadFromResource(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray data = file.readAll();
+  return LoadFromData(data.toStdString());
+}
+
+bool TBitmap::LoadFromResourceName(const std::string& name) {
+  const std::string resource = FindPicture(name);
+  return !resource.empty() && LoadFromResource(resource);
+}
+
+void RegisterPictureTable(std::vector<NamedPicture> table) {
+  std::lock_guard lock(Pictures().mutex);
+  Pictures().tables.push_back(std::move(table));
+}
+
+std::string FindPicture(const std::string& name) {
+  const std::string wanted = UpperAZ(name);
+  std::lock_guard lock(Pictures().mutex);
+  const auto& tables = Pictures().tables;
+  for (auto table = tables.rbegin(); table != tables.rend(); ++table)
+    for (const NamedPicture& picture : *table)
+      if (UpperAZ(picture.name) == wanted) return picture.resource;
+  return {};
+}
+
+void ClearPictureTables() {
+  std::lock_guard lock(Pictures().mutex);
+  Pictures().tables.clear();
+}
+
+}  // namespace ui

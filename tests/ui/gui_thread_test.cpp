@@ -1,0 +1,94 @@
+#include "platform/ui/application.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Waits for a worker the way the program must: in a local event loop, so that
+// calls the worker marshals to the GUI thread can run meanwhile.
+void RunWorker(const std::function<void()>& body) {
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    body();
+    done = true;
+  });
+  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  worker.join();
+}
+
+TEST(GuiThread, RunOnGuiThreadRunsThereAndWaits) {
+  std::vector<bool> onGui;
+  bool workerSawResult = false;
+  RunWorker([&] {
+    onGui.push_back(ui::IsGuiThread());
+    int value = 0;
+    ui::RunOnGuiThread([&] {
+      onGui.push_back(ui::IsGuiThread());
+      value = 42;
+    });
+    workerSawResult = value == 42;  // the call has finished when it returns
+  });
+  EXPECT_EQ(onGui, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(workerSawResult);
+}
+
+TEST(GuiThread, RunOnGuiThreadPassesExceptionsBack) {
+  bool caught = false;
+  RunWorker([&] {
+    try {
+      ui::RunOnGuiThread([] { throw std::runtime_error("halt"); });
+    } catch (const std::runtime_error&) {
+      caught = true;
+    }
+  });
+  EXPECT_TRUE(caught);
+}
+
+TEST(GuiThread, OnTheGuiThreadEverythingRunsAtOnce) {
+  int calls = 0;
+  ui::RunOnGuiThread([&] { ++calls; });
+  ui::UpdateOnGuiThread(&calls, [&] { ++calls; });
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(GuiThread, UpdatesWithOneKeyCoalesce) {
+  std::vector<int> shown;
+  int bar = 0, label = 0;
+  std::thread worker([&] {  // the GUI thread handles nothing until the worker ends
+    for (int percent = 0; percent <= 100; ++percent)
+      ui::UpdateOnGuiThread(&bar, [&shown, percent] { shown.push_back(percent); });
+    ui::UpdateOnGuiThread(&label, [&shown] { shown.push_back(-1); });
+  });
+  worker.join();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown, (std::vector<int>{100, -1}));
+}
+
+TEST(GuiThread, UpdatesComeBeforeLaterCallsOfTheSameThread) {
+  std::vector<int> shown;
+  int bar = 0;
+  RunWorker([&] {
+    ui::UpdateOnGuiThread(&bar, [&shown] { shown.push_back(5); });
+    ui::RunOnGuiThread([&] { shown.push_back(-1); });
+  });
+  EXPECT_EQ(shown, (std::vector<int>{5, -1}));
+}
+
+TEST(GuiThread, ProcessMessagesIsANoOpOffTheGuiThread) {
+  bool ran = false;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ran = true; }, Qt::QueuedConnection);
+  std::thread worker([] { ui::ProcessMessages(); });
+  worker.join();
+  EXPECT_FALSE(ran);
+  ui::ProcessMessages();
+  EXPECT_TRUE(ran);
+}
+
+}  // namespace
