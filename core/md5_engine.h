@@ -33,4 +33,6 @@ class TCustomMD5 {
   bool Dirty = true;
 };
 
+// The engine the MD5 run uses; it adds the digest of a whole file
+// (DigestFile, with the run window's progress and cancel).
 class TMD5 : public TCustomMD5 {};
