@@ -1,8 +1,17 @@
 #include "core/md5_engine.h"
 
+#include "core/error_text.h"
+#include "core/utilities.h"
+#include "platform/dos/file_system.h"
+#include "platform/dos/result_codes.h"
+#include "platform/ui/application.h"
+#include "platform/ui/modal.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -194,4 +203,66 @@ std::string TCustomMD5::DigestText() {
     text += Digits[byte & 0xFu];
   }
   return text;
+}
+
+std::uint8_t MD5CancelRequested = 0;
+
+void TMD5::DigestFile(const std::string& FileName) {
+  MD5Progress quiet;
+  DigestFile(FileName, quiet);
+}
+
+void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
+  constexpr std::size_t BlockSize = 8192;
+  FileInfo = GetFileInfo(FileName);
+  if (FileInfo.Found == 0) {
+    FileFailed(FileName, dos::ERROR_FILE_NOT_FOUND);
+    return;
+  }
+  Error = false;
+  dos::File file;
+  if (const int rc = file.Open(FileName, dos::Access::Read); rc != dos::NO_ERROR) {
+    FileFailed(FileName, rc);
+    return;
+  }
+  std::vector<std::uint8_t> buffer(BlockSize);
+  std::int64_t position = 0;
+  for (;;) {
+    ui::ProcessMessages();
+    Progress.SetPosition(PercentOf(position, FileInfo.Size));
+    std::size_t got = 0;
+    if (const int rc = file.Read(buffer.data(), buffer.size(), got); rc != dos::NO_ERROR) {
+      FileFailed(FileName, rc);
+      return;
+    }
+    if (got == 0) break;
+    MD5Update(buffer.data(), got);
+    position += static_cast<std::int64_t>(got);
+    if (MD5CancelRequested != 0 || Progress.CancelRequested()) break;
+  }
+}
+
+void TMD5::FileFailed(const std::string& FileName, int Code) {
+  ui::ErrorBox(ErrorCodeText(Code) + "\r" + FileName);
+  Error = true;
+}
+
+std::int32_t TMD5::PercentOf(std::int64_t Current, std::int64_t Total) {
+  std::int64_t percent = 0;
+  if (Total >= 100)
+    percent = Current / (Total / 100);
+  else if (Total > 0)
+    percent = Current * 100 / Total;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(percent, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::string MD5OfFile(const std::string& FileName) {
+  MD5Progress quiet;
+  return MD5OfFile(FileName, quiet);
+}
+
+std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress) {
+  TMD5 engine;
+  engine.DigestFile(FileName, Progress);
+  return engine.Error ? "ERROR" : engine.DigestText();
 }

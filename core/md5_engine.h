@@ -21,7 +21,7 @@ class TCustomMD5 {
   // The digest as 32 upper-case hex digits.
   std::string DigestText();
 
-  bool Error = false;  // the file to digest was not found
+  bool Error = false;  // the file to digest could not be found, opened or read
 
  protected:
   TMD5Digest Digest{};                    // valid while Dirty is false
@@ -33,6 +33,34 @@ class TCustomMD5 {
   bool Dirty = true;
 };
 
-// The engine the MD5 run uses; it adds the digest of a whole file
-// (DigestFile, with the run window's progress and cancel).
-class TMD5 : public TCustomMD5 {};
+// Set by the MD5 run window's Cancel; a file digest stops after the block in
+// which it sees it.
+extern std::uint8_t MD5CancelRequested;
+
+// Where a file digest shows its progress and asks whether to stop. The MD5 run
+// window puts its progress bar behind it; this default shows nothing and adds
+// no reason to stop beyond MD5CancelRequested.
+class MD5Progress {
+ public:
+  virtual ~MD5Progress() = default;
+  virtual void SetPosition(std::int32_t /*percent*/) {}
+  virtual bool CancelRequested() { return false; }
+};
+
+class TMD5 : public TCustomMD5 {
+ public:
+  // Adds the file's bytes, read in blocks of 8192, and lets the windows handle
+  // their messages before each block. A file that cannot be found, opened or
+  // read gives an error box with the system's text and sets Error.
+  void DigestFile(const std::string& FileName);
+  void DigestFile(const std::string& FileName, MD5Progress& Progress);
+
+ private:
+  void FileFailed(const std::string& FileName, int Code);
+  // Current as a percentage of Total, for the progress bar.
+  static std::int32_t PercentOf(std::int64_t Current, std::int64_t Total);
+};
+
+// The file's digest text, or "ERROR" when the file could not be digested.
+std::string MD5OfFile(const std::string& FileName);
+std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress);
