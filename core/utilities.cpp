@@ -42,7 +42,12 @@ TDateTimeText GetCurrentDateTime(std::uint8_t mode) {
     ui::ErrorBox("Wrong Paramter for GetCurrentDateTime Call");
     return t;
   }
-  const dos::DateTime now = dos::CurrentClock().Now();
+  return DateTimeTextOf(dos::CurrentClock().Now(), mode);
+}
+
+TDateTimeText DateTimeTextOf(const dos::DateTime& now, std::uint8_t mode) {
+  TDateTimeText t;
+  if (mode != 1 && mode != 2) return t;
   if (mode == 1) {
     t.YearOrHour = U16(now.year);
     t.MonthOrMinute = U16(now.month);

@@ -3,6 +3,8 @@
 // directory search says about a path, code page 850 upper-casing, progress
 // percentages, path helpers and the deletion of a folder tree.
 
+#include "platform/dos/clock.h"
+
 #include <cstdint>
 #include <string>
 
@@ -34,6 +36,9 @@ extern TFileInfo FileInfo;          // the file last looked at
 
 // Mode 1 date, mode 2 time; an error box and an empty record for any other mode.
 TDateTimeText GetCurrentDateTime(std::uint8_t mode);
+// The same for a moment already read from the clock, so that a date and a time
+// can come from one reading.
+TDateTimeText DateTimeTextOf(const dos::DateTime& moment, std::uint8_t mode);
 
 // Looks the path up exactly: wildcards in it are plain characters.
 TFileInfo GetFileInfo(const std::string& path);
