@@ -354,7 +354,12 @@ TEST_F(ListFilesTest, AReadErrorEndsTheReadAndLeavesTheStoreAsItWas) {
 TEST_F(ListFilesTest, AReadStartedInsideARunningReadIsRefused) {
   OptionRecord.ErrorMode = 1;
   std::optional<bool> inner;
-  boxes_.whileShown = [&](const ui::ModalShowing&) { inner = ReadChecksumFile(drive_.Os2("LIST.SFV")); };
+  bool asked = false;
+  boxes_.whileShown = [&](const ui::ModalShowing&) {
+    if (asked) return;
+    asked = true;
+    inner = ReadChecksumFile(drive_.Os2("LIST.SFV"));
+  };
   ASSERT_TRUE(Read("bad\r\na.txt 1234ABCD\r\n"));
   ASSERT_TRUE(inner.has_value());
   EXPECT_FALSE(*inner);
@@ -472,6 +477,9 @@ TEST_F(ListWriterTest, FilesWithoutAChecksumAreLeftOut) {
   Select("A.TXT", "1234ABCD");
   Select("LOST.BIN", "INVALID");
   Select("B.TXT", "5678ABCD");
+  Select("LINE\nEND", "1234ABCD");  // names that would break the list's lines
+  Select("END\x1AMARK", "1234ABCD");
+  Select("RETURN\r", "1234ABCD");
   InfoData.lbSelectedFiles.Add("NO CHECKSUM.TXT");  // the run ended before this one
   ASSERT_TRUE(WriteChecksumFile());
   EXPECT_EQ(Written(), header_ + SizeLine(std::string(12, ' '), "A.TXT") + SizeLine(std::string(12, ' '), "B.TXT") +
