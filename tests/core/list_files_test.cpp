@@ -6,6 +6,7 @@
 #include "core/run_state.h"
 #include "core/utilities.h"
 #include "platform/dos/result_codes.h"
+#include "support/beep_counter.h"
 #include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
@@ -59,6 +60,7 @@ class ListFilesTest : public testing::Test {
 
   TempDrive drive_;
   BoxRecorder boxes_;
+  BeepCounter beeps_;
 };
 
 // ---- line ends ----
@@ -281,7 +283,7 @@ TEST_F(ListFilesTest, ErrorModeOneShowsEachInvalidEntryAndGoesOn) {
   ASSERT_TRUE(Read("x 123\r\na.txt 1234ABCD\r\nbad\r\n"));
   EXPECT_EQ(boxes_.Texts(), (Texts{"Invalid Entry in SFV File found\rEntry : x 123is invalid",
                                    "Invalid Entry in SFV File found\rEntry : badis invalid"}));
-  EXPECT_EQ(boxes_.beeps, 2);
+  EXPECT_EQ(beeps_.beeps, 2);
   EXPECT_EQ(Names(), Texts{"a.txt"});
 }
 
@@ -329,7 +331,7 @@ TEST_F(ListFilesTest, AMissingFileShowsTheOpenErrorWithoutABeep) {
   EXPECT_EQ(boxes_.shown[0].text, "Cannot Open SFV File\rError Code :2\rFilename :" + drive_.Os2("MISSING.SFV"));
   EXPECT_EQ(boxes_.shown[0].boxKind, ui::BoxKind::Error);
   EXPECT_EQ(boxes_.shown[0].buttons, static_cast<unsigned>(ui::mbOK));
-  EXPECT_EQ(boxes_.beeps, 0);
+  EXPECT_EQ(beeps_.beeps, 0);
 }
 
 TEST_F(ListFilesTest, AFolderIsRefusedAsUnreadable) {
@@ -383,13 +385,14 @@ TEST(ShowListFileError, EveryKindHasItsTextAndNoBeep) {
       {lfeReadFailed, "Error during reading SFV/MD5 File,Error Code :-3"},
   };
   BoxRecorder boxes;
+  BeepCounter beeps;
   for (const auto& [kind, text] : kinds) ShowListFileError("C:\\L.SFV", -3, kind);
   ASSERT_EQ(boxes.shown.size(), kinds.size());
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     EXPECT_EQ(boxes.shown[i].text, kinds[i].second);
     EXPECT_EQ(boxes.shown[i].boxKind, ui::BoxKind::Error);
   }
-  EXPECT_EQ(boxes.beeps, 0);
+  EXPECT_EQ(beeps.beeps, 0);
 }
 
 // ---- the writer ----
@@ -516,7 +519,7 @@ TEST_F(ListWriterTest, AnUncreatableTargetShowsTheCreationError) {
   InfoData.EditChecksum_File_Filename = drive_.Os2("NO\\SUCH\\NEW.SFV");
   EXPECT_FALSE(WriteChecksumFile());
   EXPECT_EQ(boxes_.Texts(), Texts{"File creation faild\r3\r" + drive_.Os2("NO\\SUCH\\NEW.SFV")});
-  EXPECT_EQ(boxes_.beeps, 1);
+  EXPECT_EQ(beeps_.beeps, 1);
 }
 
 struct WriteFaultCase {
@@ -537,7 +540,7 @@ TEST_P(ListWriterFaults, AreReportedAndNeverSuccess) {
   EXPECT_FALSE(WriteChecksumFile());
   EXPECT_EQ(boxes_.Texts(), Texts{"Failed to write Data on drive (Disk Full ?) , ErrorCode " +
                                   std::to_string(GetParam().code)});
-  EXPECT_EQ(boxes_.beeps, 0);
+  EXPECT_EQ(beeps_.beeps, 0);
   EXPECT_EQ(faults.OpenHandles(), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "core/md5_engine.h"
 #include "core/utilities.h"
 #include "platform/dos/result_codes.h"
+#include "support/beep_counter.h"
 #include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_drive.h"
@@ -40,6 +41,7 @@ class MD5FileTest : public testing::Test {
 
   TempDrive drive_;
   BoxRecorder boxes_;
+  BeepCounter beeps_;
 };
 
 TEST_F(MD5FileTest, AFileOfWholeBlocksEndsWithAnEmptyRead) {
@@ -65,7 +67,7 @@ TEST_F(MD5FileTest, SizesAroundABlockDigestLikeTheEngine) {
 TEST_F(MD5FileTest, AMissingFileIsErrorWithOneBox) {
   EXPECT_EQ(MD5OfFile("GONE.BIN"), "ERROR");
   EXPECT_EQ(boxes_.Texts(), std::vector<std::string>{ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) + "\rGONE.BIN"});
-  EXPECT_EQ(boxes_.beeps, 1);
+  EXPECT_EQ(beeps_.beeps, 1);
 }
 
 struct FaultCase {
