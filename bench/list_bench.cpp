@@ -56,7 +56,9 @@ void ReadSfvList(benchmark::State& state) {
   const std::string path = list.Path();
   OptionRecord.ErrorMode = 3;
   for (auto _ : state) {
+    state.PauseTiming();
     InfoData.ClearData();
+    state.ResumeTiming();
     if (!ReadChecksumFile(path)) state.SkipWithError("the list could not be read");
   }
   if (InfoData.lbPreStoredFilename.Count() != state.range(0)) state.SkipWithError("entries went missing");

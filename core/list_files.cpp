@@ -356,7 +356,9 @@ bool BelongsInList(int index, std::size_t checksumLength) {
 std::string SizeLine(const TFileInfo& info, const std::string& name) {
   // Right-aligned to end in column 14; a longer size keeps one blank before it.
   const std::size_t blanks = info.SizeText.size() < 13 ? 13 - info.SizeText.size() : 1;
-  return ";" + std::string(blanks, ' ') + info.SizeText + "  " + info.TimeText + " " + info.DateText + " " + name;
+  std::string line(1 + blanks, ' ');
+  line[0] = ';';
+  return line + info.SizeText + "  " + info.TimeText + " " + info.DateText + " " + name;
 }
 
 void WriteCommentBlock(TListWriter& writer) {
