@@ -3,12 +3,15 @@
 // item's text. Every item added with a picture gets its own copy of it, so a
 // caller may load the next picture into the same bitmap right away.
 
-#include <QImage>
-#include <QListWidget>
+#include "platform/ui/list_box.h"
+#include "platform/ui/pictures.h"
 
-#include <functional>
 #include <string>
 #include <vector>
+
+class QPainter;
+class QRect;
+class BitmapItemDelegate;
 
 // --- Geometry of one item -------------------------------------------------
 // Coordinates grow upward, as the program's window system has them: an item
@@ -42,63 +45,38 @@ TItemLayout LayoutBitmapItem(const TItemRect& rect, bool hasPicture, int picture
 
 // --- The control ------------------------------------------------------------
 
-class TBitmapListBox : public QListWidget {
-  Q_OBJECT
-
+class TBitmapListBox : public ui::TListBox {
  public:
-  explicit TBitmapListBox(QWidget* parent = nullptr);
+  TBitmapListBox(ui::TForm& owner, ui::TControl* parent);
   ~TBitmapListBox() override;
 
-  // Appends an item; with a bitmap, a copy of it goes into BitmapList. Returns
-  // the new item's index. A null pointer gives an item without a picture.
-  int AddBitmapItem(const std::string& text, const QImage* bitmap);
-  // The same, inserted at index (appended when index is past the end).
-  void InsertBitmapItem(int index, const std::string& text, const QImage* bitmap);
+  // Adds an item (at its sorted place when Sorted) and returns its index; with
+  // a bitmap, a copy of it goes into BitmapList. nullptr: no picture.
+  int AddBitmapItem(const std::string& text, const ui::TBitmap* bitmap);
+  // The same at index, whether sorted or not (appended when past the end).
+  void InsertBitmapItem(int index, const std::string& text, const ui::TBitmap* bitmap);
   // Removes every item and every stored picture copy.
-  void Clear();
-  // Removes the items only; the copies stay and later items append behind them.
+  void Clear() override;
+  // Removes the items only, as clearing the item strings does: the copies
+  // stay, and pictures added later are stored behind them.
   void ClearItems();
 
-  const std::vector<QImage>& BitmapList() const { return bitmapList_; }
-  int PictureIndexOf(int index) const;  // -1 for an item without a picture
+  const std::vector<ui::TBitmap>& BitmapList() const { return bitmapList_; }
+  // The item's index into BitmapList; -1 for an item without a picture.
+  int PictureIndexOf(int index) const;
 
-  int Count() const { return count(); }
-  std::string ItemText(int index) const;
-  int ItemIndex() const { return currentRow(); }
-  void SetItemIndex(int index) { setCurrentRow(index); }
-  int ItemHeight() const { return itemHeight_; }
-  void SetItemHeight(int height);
-
-  bool Sorted() const { return sorted_; }
-  // Switching sorting on puts the present items in ascending order at once;
-  // from then on AddBitmapItem adds in order while InsertBitmapItem keeps the
-  // position it is given.
-  void SetSorted(bool sorted);
-
-  // Update brackets: no redrawing until the outermost EndUpdate.
-  void BeginUpdate();
-  void EndUpdate();
-
-  // Shrink a picture that would stick out above its item.
+  // Shrink a picture that would stick out above its item. Off in every window.
   bool ScaleBitmap = false;
 
-  std::function<void(int)> OnItemFocus;   // an item became the selected one
-  std::function<void(int)> OnItemSelect;  // double-click or Enter on an item
-
-  // Draws one item into its rectangle (top-left coordinates of the painter).
+  // Draws one item into rect, given in the painter's top-left coordinates.
   void PaintItem(QPainter& painter, int index, const QRect& rect, bool selected) const;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool SetProperty(const std::string& name, const ui::FormValue& value) override;
 
  private:
-  int AddCopy(const QImage* bitmap);
-  void InsertItem(int index, const std::string& text, int picture);
-  int SortedPosition(const std::string& text) const;
+  int AddCopy(const ui::TBitmap* bitmap);
+  void InsertWithPicture(int index, const std::string& text, int picture);
 
-  std::vector<QImage> bitmapList_;
-  bool sorted_ = false;
-  int itemHeight_ = 0;
-  int updateDepth_ = 0;
+  std::vector<ui::TBitmap> bitmapList_;
+  BitmapItemDelegate* delegate_;  // owned by the widget
 };

@@ -4,10 +4,12 @@
 #include "platform/ui/qt_convert.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -139,9 +141,19 @@ void TListBox::SetMultiSelect(bool multi) {
 void TListBox::SetSorted(bool sorted) {
   sorted_ = sorted;
   if (!sorted) return;
-  std::vector<std::string> items = items_;
-  std::stable_sort(items.begin(), items.end(), SortsBefore);
-  SetItems(items);
+  // The widget's items move with their texts, so whatever a subclass keeps on
+  // an item (a picture) goes along; moving them raises no focus events.
+  const QSignalBlocker quiet(list_);
+  BeginUpdate();
+  std::vector<std::pair<std::string, QListWidgetItem*>> rows;
+  for (const std::string& text : items_) rows.emplace_back(text, list_->takeItem(0));
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return SortsBefore(a.first, b.first); });
+  items_.clear();
+  for (auto& [text, item] : rows) {
+    items_.push_back(text);
+    list_->addItem(item);
+  }
+  EndUpdate();
 }
 
 void TListBox::SetItemHeight(int height) {

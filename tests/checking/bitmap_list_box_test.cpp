@@ -1,7 +1,10 @@
 #include "checking/bitmap_list_box.h"
 
+#include "platform/ui/form.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -9,16 +12,18 @@
 
 namespace {
 
-QImage Solid(int width, int height, QColor colour) {
+ui::TBitmap Solid(int width, int height, QColor colour) {
   QImage image(width, height, QImage::Format_ARGB32);
   image.fill(colour);
-  return image;
+  ui::TBitmap bitmap;
+  bitmap.SetImage(image);
+  return bitmap;
 }
 
 QColor PictureColour(const TBitmapListBox& box, int item) {
   const int picture = box.PictureIndexOf(item);
   if (picture < 0) return {};
-  return box.BitmapList().at(static_cast<std::size_t>(picture)).pixelColor(0, 0);
+  return box.BitmapList().at(static_cast<std::size_t>(picture)).Image().pixelColor(0, 0);
 }
 
 // --- Geometry ---------------------------------------------------------------
@@ -72,32 +77,54 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0, 100, 1}, true, 8, 8, true, 0, {2, 1, 0, 0}, 15, 1}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return "case" + std::to_string(info.index); });
 
-// --- Painting -----------------------------------------------------------------
+// --- The control --------------------------------------------------------------
+
+const char* const kListForm = R"(
+object ListForm: TForm
+  ClientWidth = 200
+  ClientHeight = 120
+  object List1: TBitmapListBox
+    Left = 0
+    Bottom = 0
+    Width = 200
+    Height = 120
+    ItemHeight = 26
+  end
+end
+)";
+
+struct ListForm : ui::TForm {
+  ListForm() : TForm("ListForm") {
+    Field("List1", List1);
+    LoadFromText(kListForm, "ListForm.frm");
+  }
+  TBitmapListBox* List1 = nullptr;
+};
 
 class BitmapListBoxTest : public ::testing::Test {
  protected:
-  TBitmapListBox box;
+  ListForm form;
+  TBitmapListBox& box = *form.List1;
+  QListWidget& widget = *static_cast<QListWidget*>(box.Widget());
 };
 
 TEST_F(BitmapListBoxTest, PaintsSelectedItemInHighlightWithPictureUnchanged) {
-  box.SetItemHeight(26);
-  const QImage red = Solid(20, 20, Qt::red);
+  const ui::TBitmap red = Solid(20, 20, Qt::red);
   box.AddBitmapItem("GOOD.TXT", &red);
   box.AddBitmapItem("PLAIN.TXT", nullptr);
 
   QImage canvas(200, 52, QImage::Format_ARGB32);
   canvas.fill(Qt::black);
   QPainter painter(&canvas);
-  painter.setFont(box.font());
+  painter.setFont(widget.font());
   box.PaintItem(painter, 0, QRect(0, 0, 200, 26), true);
   box.PaintItem(painter, 1, QRect(0, 26, 200, 26), false);
   painter.end();
 
-  const QColor highlight = box.palette().color(QPalette::Highlight);
-  const QColor base = box.palette().color(QPalette::Base);
+  const QColor highlight = widget.palette().color(QPalette::Highlight);
   EXPECT_EQ(canvas.pixelColor(199, 0), highlight);
   EXPECT_EQ(canvas.pixelColor(1, 25), highlight);
-  EXPECT_EQ(canvas.pixelColor(199, 27), base);
+  EXPECT_EQ(canvas.pixelColor(199, 27), widget.palette().color(QPalette::Base));
   // Upward frame Bottom 0, Top 26: the picture's lower edge at y 3, so in
   // downward rows it covers 3..22, columns 2..21, in its own colours.
   EXPECT_EQ(canvas.pixelColor(2, 3), QColor(Qt::red));
@@ -107,54 +134,57 @@ TEST_F(BitmapListBoxTest, PaintsSelectedItemInHighlightWithPictureUnchanged) {
   EXPECT_EQ(canvas.pixelColor(2, 2), highlight);
   EXPECT_EQ(canvas.pixelColor(2, 23), highlight);
 
-  // Some text pixel in the highlight's text colour lies right of the picture.
-  const QColor highlightText = box.palette().color(QPalette::HighlightedText);
-  bool textDrawn = false;
-  for (int x = 27; x < 200 && !textDrawn; ++x)
-    for (int y = 0; y < 26 && !textDrawn; ++y) textDrawn = canvas.pixelColor(x, y) == highlightText;
-  EXPECT_TRUE(textDrawn);
+  // The text, in the highlight's text colour, starts right of the picture.
+  const QColor highlightText = widget.palette().color(QPalette::HighlightedText);
+  int firstTextColumn = -1;
+  for (int x = 0; x < 200 && firstTextColumn < 0; ++x)
+    for (int y = 0; y < 26; ++y)
+      if (canvas.pixelColor(x, y) == highlightText) {
+        firstTextColumn = x;
+        break;
+      }
+  EXPECT_GE(firstTextColumn, 27);
 }
 
 TEST_F(BitmapListBoxTest, TheViewDrawsItsItemsThroughPaintItem) {
-  box.resize(160, 120);
-  box.SetItemHeight(30);
-  const QImage red = Solid(10, 10, Qt::red);
+  const ui::TBitmap red = Solid(10, 10, Qt::red);
   box.AddBitmapItem("ROW", &red);
-  const QImage shot = box.grab().toImage();
-  const QRect row = box.visualItemRect(box.item(0)).translated(box.viewport()->pos());
-  EXPECT_EQ(row.height(), 30);
-  // Upward: base 1, room 29, picture from y 10 to 20; downward rows 10..19.
-  EXPECT_EQ(shot.pixelColor(row.left() + 2, row.top() + 10), QColor(Qt::red));
-  EXPECT_EQ(shot.pixelColor(row.left() + 11, row.top() + 19), QColor(Qt::red));
-  EXPECT_NE(shot.pixelColor(row.left() + 2, row.top() + 9), QColor(Qt::red));
+  const QImage shot = widget.grab().toImage();
+  const QRect row = widget.visualItemRect(widget.item(0)).translated(widget.viewport()->pos());
+  EXPECT_EQ(row.height(), 26);
+  // Upward: base 1, room 25, picture from y 8 to 18; downward rows 8..17.
+  EXPECT_EQ(shot.pixelColor(row.left() + 2, row.top() + 8), QColor(Qt::red));
+  EXPECT_EQ(shot.pixelColor(row.left() + 11, row.top() + 17), QColor(Qt::red));
+  EXPECT_NE(shot.pixelColor(row.left() + 2, row.top() + 7), QColor(Qt::red));
+  EXPECT_NE(shot.pixelColor(row.left() + 2, row.top() + 18), QColor(Qt::red));
 }
-
-// --- Items and picture copies ------------------------------------------------
 
 TEST_F(BitmapListBoxTest, ItemWithoutPictureHasNoCopy) {
   EXPECT_EQ(box.AddBitmapItem("A", nullptr), 0);
+  box.Add("B");
   EXPECT_EQ(box.PictureIndexOf(0), -1);
+  EXPECT_EQ(box.PictureIndexOf(1), -1);
   EXPECT_TRUE(box.BitmapList().empty());
-  EXPECT_EQ(box.ItemText(0), "A");
+  EXPECT_EQ(box.Item(0), "A");
 }
 
 TEST_F(BitmapListBoxTest, EachItemKeepsItsCopyAfterTheCallerReloadsTheBitmap) {
-  QImage shared = Solid(24, 24, Qt::red);
+  ui::TBitmap shared = Solid(24, 24, Qt::red);
   box.AddBitmapItem("BAD.BIN", &shared);
-  shared.fill(Qt::green);
+  shared = Solid(24, 24, Qt::green);
   box.InsertBitmapItem(box.Count(), "GOOD.BIN", &shared);
-  shared = Solid(8, 8, Qt::blue);
+  shared.Clear();
 
   ASSERT_EQ(box.Count(), 2);
   ASSERT_EQ(box.BitmapList().size(), 2u);
   EXPECT_EQ(PictureColour(box, 0), QColor(Qt::red));
   EXPECT_EQ(PictureColour(box, 1), QColor(Qt::green));
-  EXPECT_EQ(box.ItemText(1), "GOOD.BIN");
+  EXPECT_EQ(box.Item(1), "GOOD.BIN");
 }
 
 TEST_F(BitmapListBoxTest, ClearingOnlyTheItemsKeepsCopiesAndNewItemsShowTheirOwn) {
-  const QImage red = Solid(4, 4, Qt::red);
-  const QImage blue = Solid(4, 4, Qt::blue);
+  const ui::TBitmap red = Solid(4, 4, Qt::red);
+  const ui::TBitmap blue = Solid(4, 4, Qt::blue);
   box.AddBitmapItem("OLD1", &red);
   box.AddBitmapItem("OLD2", &red);
   box.ClearItems();
@@ -167,7 +197,7 @@ TEST_F(BitmapListBoxTest, ClearingOnlyTheItemsKeepsCopiesAndNewItemsShowTheirOwn
 }
 
 TEST_F(BitmapListBoxTest, ClearFreesItemsAndCopies) {
-  const QImage red = Solid(4, 4, Qt::red);
+  const ui::TBitmap red = Solid(4, 4, Qt::red);
   box.AddBitmapItem("ONE", &red);
   box.AddBitmapItem("TWO", nullptr);
   box.Clear();
@@ -182,54 +212,51 @@ TEST_F(BitmapListBoxTest, InsertPutsTheItemAtItsPosition) {
   box.AddBitmapItem("C", nullptr);
   box.InsertBitmapItem(1, "B", nullptr);
   box.InsertBitmapItem(99, "D", nullptr);
-  const std::vector<std::string> expected{"A", "B", "C", "D"};
-  for (int i = 0; i < box.Count(); ++i) EXPECT_EQ(box.ItemText(i), expected[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(box.Items(), (std::vector<std::string>{"A", "B", "C", "D"}));
 }
 
 TEST_F(BitmapListBoxTest, SortingOnSortsAtOnceAndPicturesTravelWithTheirItems) {
-  const QImage red = Solid(4, 4, Qt::red);
-  const QImage blue = Solid(4, 4, Qt::blue);
+  const ui::TBitmap red = Solid(4, 4, Qt::red);
+  const ui::TBitmap blue = Solid(4, 4, Qt::blue);
   box.AddBitmapItem("zeta.sfv", &red);
   box.AddBitmapItem("Alpha", &blue);
   box.AddBitmapItem("beta", nullptr);
   box.SetSorted(true);
-  EXPECT_EQ(box.ItemText(0), "Alpha");
-  EXPECT_EQ(box.ItemText(1), "beta");
-  EXPECT_EQ(box.ItemText(2), "zeta.sfv");
+  EXPECT_EQ(box.Items(), (std::vector<std::string>{"Alpha", "beta", "zeta.sfv"}));
   EXPECT_EQ(PictureColour(box, 0), QColor(Qt::blue));
+  EXPECT_EQ(box.PictureIndexOf(1), -1);
   EXPECT_EQ(PictureColour(box, 2), QColor(Qt::red));
 
-  EXPECT_EQ(box.AddBitmapItem("Gamma", nullptr), 2);  // added in order
-  box.InsertBitmapItem(0, "omega", nullptr);          // inserted where it is told
-  EXPECT_EQ(box.ItemText(0), "omega");
-  EXPECT_EQ(box.ItemText(3), "Gamma");
+  EXPECT_EQ(box.AddBitmapItem("Gamma", &red), 2);  // added in order
+  box.InsertBitmapItem(0, "omega", nullptr);       // inserted where it is told
+  EXPECT_EQ(box.Items(), (std::vector<std::string>{"omega", "Alpha", "beta", "Gamma", "zeta.sfv"}));
+  EXPECT_EQ(PictureColour(box, 3), QColor(Qt::red));
 }
 
 TEST_F(BitmapListBoxTest, FocusAndSelectEventsCarryTheIndex) {
   std::vector<int> focused, selected;
-  box.OnItemFocus = [&](int i) { focused.push_back(i); };
-  box.OnItemSelect = [&](int i) { selected.push_back(i); };
+  box.OnItemFocus = [&](ui::TObject*, int i) { focused.push_back(i); };
+  box.OnItemSelect = [&](ui::TObject*, int i) { selected.push_back(i); };
   box.AddBitmapItem("ONE", nullptr);
   box.AddBitmapItem("TWO", nullptr);
 
   box.SetItemIndex(1);
-  EXPECT_EQ(box.ItemIndex(), 1);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(&box, &enter);
+  QCoreApplication::sendEvent(&widget, &enter);
   QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-  QCoreApplication::sendEvent(&box, &up);
+  QCoreApplication::sendEvent(&widget, &up);
 
+  EXPECT_EQ(box.ItemIndex(), 0);
   EXPECT_EQ(focused, (std::vector<int>{1, 0}));
   EXPECT_EQ(selected, (std::vector<int>{1}));
 }
 
-TEST_F(BitmapListBoxTest, UpdateBracketsNest) {
-  box.BeginUpdate();
-  box.BeginUpdate();
-  box.EndUpdate();
-  EXPECT_FALSE(box.updatesEnabled());
-  box.EndUpdate();
-  EXPECT_TRUE(box.updatesEnabled());
+TEST(BitmapListBoxDescription, ScaleBitmapIsOffUnlessTheDescriptionSetsIt) {
+  ListForm plain;
+  EXPECT_FALSE(plain.List1->ScaleBitmap);
+  ui::TForm scaled("Scaled");
+  scaled.LoadFromText("object Scaled: TForm\n object L: TBitmapListBox\n  ScaleBitmap = True\n end\nend\n", "Scaled.frm");
+  EXPECT_TRUE(scaled.Find<TBitmapListBox>("L")->ScaleBitmap);
 }
 
 }  // namespace
