@@ -4,6 +4,7 @@
 #include "platform/dos/clock.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/result_codes.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/modal.h"
 
 #include <algorithm>
@@ -153,6 +154,10 @@ void SetDefaultOptions() {
   r.DetailView = false;
   r.ErrorMode = 1;
   r.DisableStopTimer = false;
+  const ui::TFont font = ui::CurrentFontCatalog().DefaultFont();
+  r.ProgramFontName = font.FaceName;
+  r.ProgramFontSize = font.PointSize;
+  r.ProgramFontAttributes = font.Attributes;
 }
 
 namespace {
@@ -217,6 +222,16 @@ int ReadRecord(dos::File& file, TOptionBytes& bytes) {
   return dos::NO_ERROR;
 }
 
+// The record's font. A face this system lacks (a record from another machine)
+// gives the default face, and a size below 1 the default size.
+ui::TFont RecordFont(const TOptionRecord& record) {
+  const ui::TFont standard = ui::CurrentFontCatalog().DefaultFont();
+  ui::TFont font = ui::FindFont(record.ProgramFontName, record.ProgramFontSize).value_or(standard);
+  font.PointSize = record.ProgramFontSize > 0 ? record.ProgramFontSize : standard.PointSize;
+  font.Attributes = record.ProgramFontAttributes;
+  return font;
+}
+
 }  // namespace
 
 std::string OptionFilePath() { return ProgramDir + "OptionFile.OPT"; }
@@ -273,6 +288,7 @@ void ReadOptionFile() {
     dos::Halt(0);
   }
   keepFileOnDisk = false;
+  ProgramFont = RecordFont(OptionRecord);
 }
 
 void SaveOptionFile() {

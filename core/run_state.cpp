@@ -16,6 +16,7 @@ TStoredNames StoredNames;
 std::string ProgramDir;
 std::string CurrentFolder;
 std::uint8_t LogEnabled = 0;
+std::optional<ui::TFont> ProgramFont;
 
 namespace {
 unsigned char FoldAZ(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }

@@ -2,7 +2,10 @@
 // The state the whole program shares while it runs: mode flags, the counters
 // of the current run, the distinct stored names, the program folder.
 
+#include "platform/ui/fonts.h"
+
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -37,6 +40,8 @@ extern TStoredNames StoredNames;
 extern std::string ProgramDir;
 extern std::string CurrentFolder;
 extern std::uint8_t LogEnabled;
+// The font of the program's windows; none until the option file was read.
+extern std::optional<ui::TFont> ProgramFont;
 
 std::string NumberToString(std::int32_t value);
 std::string UpcaseString(const std::string& s);

@@ -1,5 +1,6 @@
 #include "core/comment_editor.h"
 #include "core/comment_memo.h"
+#include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_drive.h"
 #include "platform/dos/result_codes.h"
@@ -70,18 +71,15 @@ TEST(CommentLoadFailure, UnopenableFileGivesTheBoxAndLeavesTheMemo) {
   TempDrive drive;
   drive.WriteFile("NOTE.TXT", "Hello\r\n");
   const std::string path = drive.Os2("NOTE.TXT");
-  std::vector<std::string> boxes;
-  ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
-    EXPECT_EQ(showing.boxKind, ui::BoxKind::Error);
-    boxes.push_back(showing.text);
-    return static_cast<int>(ui::cmOK);
-  });
+  BoxRecorder boxes;
   FaultyFileSystem faults;
   faults.Fail(FaultyFileSystem::Op::Open, path, dos::ERROR_ACCESS_DENIED);
   const Lines before = CommentMemo.Lines();
 
   EXPECT_FALSE(LoadCommentFile(path));
-  EXPECT_EQ(boxes, Lines{"Unable to open file : " + path});
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].boxKind, ui::BoxKind::Error);
+  EXPECT_EQ(boxes.shown[0].text, "Unable to open file : " + path);
   EXPECT_EQ(CommentMemo.Lines(), before);
 }
 

@@ -4,6 +4,7 @@
 #include "support/fixed_clock.h"
 #include "support/temp_drive.h"
 #include "platform/dos/result_codes.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/modal.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +38,29 @@ std::string Bytes(const TOptionRecord& record) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// A program folder on a temporary drive, halts that throw, and every message
-// box recorded and answered with `answer` (confirmations) or OK.
+ui::TFont DefaultFont() {
+  ui::TFont font;
+  font.FaceName = "System Proportional";
+  font.PointSize = 10;
+  font.Attributes = ui::FontBold;
+  return font;
+}
+
+// A program folder on a temporary drive, a fixed font catalog, halts that
+// throw, and every message box recorded and answered with `answer`
+// (confirmations) or OK.
 class OptionFileTest : public testing::Test {
  protected:
   void SetUp() override {
     drive_.WriteFile("PROG/keep", "");
     ProgramDir = drive_.Os2("PROG\\");
     OptionRecord = TOptionRecord{};
+    ProgramFont.reset();
+    ui::SetFontCatalog(&fonts_);
+  }
+  void TearDown() override {
+    ui::SetFontCatalog(nullptr);
+    ProgramFont.reset();
   }
 
   void WriteOptionFile(const std::string& bytes) { drive_.WriteFile(kFile, bytes); }
@@ -63,6 +79,7 @@ class OptionFileTest : public testing::Test {
     return false;
   }
 
+  ui::FixedFontCatalog fonts_{{{"Helv", 8, 8, 8, false}, {"Times New Roman", 1, 200, 12, true}}, DefaultFont()};
   TempDrive drive_;
   RecordingHalt halt_;
   std::vector<Box> boxes_;
@@ -88,10 +105,52 @@ TEST_F(OptionFileTest, FirstStartWritesTheDefaultsAndReadsThem) {
   EXPECT_EQ(bytes.substr(0xA12, 4), std::string("\x1E\0\0\0", 4));
   EXPECT_EQ(bytes[0xB1E], 1);
   EXPECT_EQ(bytes[0xB20], 1);
+  EXPECT_EQ(bytes.substr(0xA16, 21), std::string("\x13System Proportional\0", 21));
+  EXPECT_EQ(bytes.substr(0xB16, 8), std::string("\x0A\0\0\0\x10\0\0\0", 8));
   EXPECT_EQ(bytes, Bytes(OptionRecord));
   EXPECT_EQ(boxes_, (std::vector<Box>{{ui::BoxKind::Information, kCreated}}));
   EXPECT_FALSE(LeftoverFiles());
+  ASSERT_TRUE(ProgramFont.has_value());
+  EXPECT_EQ(ProgramFont->FaceName, "System Proportional");
+  EXPECT_EQ(ProgramFont->PointSize, 10);
+  EXPECT_EQ(ProgramFont->Attributes, ui::FontBold);
 }
+
+struct FontCase {
+  const char* name;
+  std::string face;
+  std::int32_t size;
+  std::uint32_t attributes;
+  std::string expectedFace;
+  int expectedSize;
+};
+void PrintTo(const FontCase& c, std::ostream* out) { *out << c.name; }
+
+class OptionFileFont : public OptionFileTest, public testing::WithParamInterface<FontCase> {};
+
+TEST_P(OptionFileFont, ProgramFontComesFromTheRecord) {
+  const auto& c = GetParam();
+  TOptionRecord record;
+  record.ProgramFontName = c.face;
+  record.ProgramFontSize = c.size;
+  record.ProgramFontAttributes = c.attributes;
+  WriteOptionFile(Bytes(record));
+  ASSERT_FALSE(Halted(ReadOptionFile));
+  ASSERT_TRUE(ProgramFont.has_value());
+  EXPECT_EQ(ProgramFont->FaceName, c.expectedFace);
+  EXPECT_EQ(ProgramFont->PointSize, c.expectedSize);
+  EXPECT_EQ(ProgramFont->Attributes, c.attributes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, OptionFileFont,
+    testing::Values(FontCase{"Known", "Times New Roman", 14, ui::FontItalic, "Times New Roman", 14},
+                    FontCase{"AttributesReplaced", "Helv.Bold", 8, ui::FontUnderscore, "Helv", 8},
+                    // a record from another machine: the default face at the record's size
+                    FontCase{"UnknownFace", "Warpsans", 9, ui::FontStrikeOut, "System Proportional", 9},
+                    FontCase{"NoSize", "Helv", 0, 0, "Helv", 10},
+                    FontCase{"ZeroRecord", "", 0, 0, "System Proportional", 10}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionFileTest, EveryFieldIsReadAndSavedBack) {
   TOptionRecord record;
@@ -259,6 +318,7 @@ TEST_F(OptionFileTest, UnopenableFileGoesOnWithDefaultsAndIsNeverOverwritten) {
     ASSERT_FALSE(Halted(ReadOptionFile));
   }
   EXPECT_EQ(boxes_, (std::vector<Box>{{ui::BoxKind::Error, "Unable to open Option File\rError Code : 5"}}));
+  EXPECT_FALSE(ProgramFont.has_value());
   const TOptionRecord inMemory = OptionRecord;
   SetDefaultOptions();
   EXPECT_EQ(inMemory, OptionRecord);
