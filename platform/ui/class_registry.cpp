@@ -1,6 +1,7 @@
 #include "platform/ui/class_registry.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/memo.h"
@@ -38,6 +39,10 @@ Registry& Classes() {
           {"TMemo", Make<TMemo>},
           {"TListBox", Make<TListBox>},
           {"TTimer", Make<TTimer>},
+          {"TOpenDialog", Make<TOpenDialog>},
+          {"TSystemOpenDialog", Make<TOpenDialog>},
+          {"TSaveDialog", Make<TSaveDialog>},
+          {"TChangeDirDialog", Make<TChangeDirDialog>},
       },
       {},
   };

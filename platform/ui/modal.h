@@ -63,6 +63,7 @@ struct ModalShowing {
   QWidget* window = nullptr;   // the window being shown, for drivers that act on controls
   void* form = nullptr;        // the form object (a ui::TForm*) for form showings
   std::string fileName;        // file dialogs: the driver puts the chosen path here
+  int filterIndex = 0;         // file dialogs: the file type offered (from 1); the driver may choose another
 };
 
 // Tests install a driver: every modal showing is handed to it instead of

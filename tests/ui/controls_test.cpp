@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/form_description.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/memo.h"
 #include "platform/ui/timer.h"
@@ -7,6 +8,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -157,6 +160,28 @@ TEST(Edit, TextAndReadOnlyFromTheDescription) {
   EXPECT_TRUE(edit->ReadOnly());
   form.Find<ui::TProgressBar>("Bar")->SetPosition(140);
   EXPECT_EQ(form.Find<ui::TProgressBar>("Bar")->Position(), 100);
+}
+
+TEST(Image, PictureFromDescriptionDataOrRegistry) {
+  QImage picture(5, 4, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "BMP");
+  const std::string text = "object ImageForm: TForm\n object Image1: TImage\n  Picture = {" +
+                           bmp.toHex().toStdString() + "}\n end\nend\n";
+  ui::TForm form("ImageForm");
+  form.LoadFromText(text, "ImageForm.frm");
+  auto* image = form.Find<ui::TImage>("Image1");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Picture().Width(), 5);
+  EXPECT_EQ(image->Picture().Image().pixelColor(0, 0), QColor(Qt::blue));
+
+  ui::TForm missing("ImageForm");
+  EXPECT_THROW(missing.LoadFromText("object ImageForm: TForm\n object I: TImage\n  PictureName = 'NONE_BMP'\n end\nend\n",
+                                    "ImageForm.frm"),
+               ui::FormError);
 }
 
 }  // namespace
