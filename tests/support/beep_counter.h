@@ -3,6 +3,8 @@
 
 #include "platform/ui/sound.h"
 
+#include <vector>
+
 class BeepCounter : public ui::SoundOutput {
  public:
   BeepCounter() { ui::SetSoundOutput(this); }
@@ -11,8 +13,12 @@ class BeepCounter : public ui::SoundOutput {
   BeepCounter& operator=(const BeepCounter&) = delete;
 
   void Beep(int, int) override { ++beeps; }
-  void Alarm(ui::Alarm) override { ++alarms; }
+  void Alarm(ui::Alarm kind) override {
+    ++alarms;
+    alarmKinds.push_back(kind);
+  }
 
   int beeps = 0;
   int alarms = 0;
+  std::vector<ui::Alarm> alarmKinds;  // in the order sounded
 };
