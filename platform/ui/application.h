@@ -18,6 +18,13 @@ bool IsGuiThread();
 // The GUI thread must not be blocked waiting for the caller meanwhile (wait
 // for a worker in a local event loop, never by joining it).
 void RunOnGuiThread(const std::function<void()>& fn);
+// The same for a function with a result.
+template <class F>
+auto OnGuiThread(F fn) -> decltype(fn()) {
+  decltype(fn()) result{};
+  RunOnGuiThread([&] { result = fn(); });
+  return result;
+}
 
 // Runs fn on the GUI thread soon, without waiting. A later call with the same
 // key replaces a call that has not run yet, so a fast producer cannot flood

@@ -2,6 +2,7 @@
 
 #include "platform/dos/drive_map.h"
 #include "platform/dos/file_system.h"
+#include "platform/ui/application.h"
 #include "platform/ui/form_description.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/qt_convert.h"
@@ -40,6 +41,7 @@ TSaveDialog::TSaveDialog(TForm& owner, TControl*) : TFileDialog(owner, Mode::Sav
 TChangeDirDialog::TChangeDirDialog(TForm& owner, TControl*) : TFileDialog(owner, Mode::Folder) {}
 
 bool TFileDialog::Execute() {
+  if (!IsGuiThread()) return OnGuiThread([this] { return Execute(); });
   QFileDialog dialog(QApplication::activeWindow(), ToDisplay(Title));
   dialog.setAcceptMode(mode_ == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(mode_ == Mode::Folder ? QFileDialog::Directory

@@ -1,6 +1,7 @@
 #include "platform/ui/fonts.h"
 
 #include "platform/ui/qt_convert.h"
+#include "platform/ui/replaceable.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -42,7 +43,7 @@ class QtFontCatalog final : public FontCatalog {
   }
 };
 
-FontCatalog* g_catalog = nullptr;
+Replaceable<FontCatalog, QtFontCatalog> g_catalog;
 
 std::string Upper(std::string s) {
   for (char& c : s)
@@ -91,12 +92,8 @@ void TakeStyledFace(const std::vector<FontInfo>& fonts, std::string& face, std::
 
 }  // namespace
 
-FontCatalog& CurrentFontCatalog() {
-  static QtFontCatalog real;
-  return g_catalog ? *g_catalog : real;
-}
-
-void SetFontCatalog(FontCatalog* catalog) { g_catalog = catalog; }
+FontCatalog& CurrentFontCatalog() { return g_catalog.Current(); }
+void SetFontCatalog(FontCatalog* catalog) { g_catalog.Replace(catalog); }
 
 std::string SplitFontAttributes(const std::string& faceWithAttributes, std::uint32_t& attributes) {
   std::string face = faceWithAttributes;

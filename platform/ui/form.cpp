@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form_description.h"
@@ -209,6 +210,7 @@ void TForm::Show() {
 }
 
 int TForm::ShowModal() {
+  if (!IsGuiThread()) return OnGuiThread([this] { return ShowModal(); });
   modalResult_ = cmNull;
   modal_ = true;
   OpenWindow();

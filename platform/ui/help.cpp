@@ -1,6 +1,7 @@
 #include "platform/ui/help.h"
 
 #include "platform/ui/qt_convert.h"
+#include "platform/ui/replaceable.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,16 +38,12 @@ class HelpWindow final : public HelpViewer {
   QPointer<QTextBrowser> browser_;
 };
 
-HelpViewer* g_viewer = nullptr;
+Replaceable<HelpViewer, HelpWindow> g_viewer;
 
 }  // namespace
 
-HelpViewer& CurrentHelpViewer() {
-  static HelpWindow real;
-  return g_viewer ? *g_viewer : real;
-}
-
-void SetHelpViewer(HelpViewer* viewer) { g_viewer = viewer; }
+HelpViewer& CurrentHelpViewer() { return g_viewer.Current(); }
+void SetHelpViewer(HelpViewer* viewer) { g_viewer.Replace(viewer); }
 
 bool SetHelpFile(const std::string& name) {
   HelpFileName() = name;

@@ -61,8 +61,12 @@ void TListBox::Connect() {
 
 int TListBox::Count() const { return static_cast<int>(items_.size()); }
 
-const std::string& TListBox::Item(int index) const {
+void TListBox::CheckIndex(int index) const {
   if (index < 0 || index >= Count()) throw std::out_of_range("list box has no item " + std::to_string(index));
+}
+
+const std::string& TListBox::Item(int index) const {
+  CheckIndex(index);
   return items_[static_cast<std::size_t>(index)];
 }
 
@@ -88,13 +92,13 @@ int TListBox::Add(const std::string& text) {
 void TListBox::Insert(int index, const std::string& text) { InsertItem(std::clamp(index, 0, Count()), text); }
 
 void TListBox::SetItem(int index, const std::string& text) {
-  Item(index);
+  CheckIndex(index);
   items_[static_cast<std::size_t>(index)] = text;
   list_->item(index)->setText(ToDisplay(text));
 }
 
 void TListBox::Delete(int index) {
-  Item(index);
+  CheckIndex(index);
   items_.erase(items_.begin() + index);
   delete list_->takeItem(index);
 }
@@ -123,12 +127,12 @@ void TListBox::SetItemIndex(int index) {
 }
 
 bool TListBox::Selected(int index) const {
-  Item(index);
+  CheckIndex(index);
   return list_->item(index)->isSelected();
 }
 
 void TListBox::SetSelected(int index, bool selected) {
-  Item(index);
+  CheckIndex(index);
   list_->item(index)->setSelected(selected);
 }
 

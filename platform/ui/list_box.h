@@ -59,6 +59,7 @@ class TListBox : public TControl {
 
  private:
   void Connect();
+  void CheckIndex(int index) const;  // std::out_of_range beyond the ends
   QListWidget* list_;
   FixedHeightDelegate* delegate_;  // owned by the widget
   std::vector<std::string> items_;  // the bytes of every item, in list order

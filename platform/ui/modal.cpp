@@ -1,5 +1,6 @@
 #include "platform/ui/modal.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/sound.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ bool DriveModal(ModalShowing& showing, int& result) {
 }
 
 int MessageBox(const std::string& text, BoxKind kind, unsigned buttons) {
+  if (!IsGuiThread()) return OnGuiThread([&] { return MessageBox(text, kind, buttons); });
   QMessageBox box(IconOf(kind), QString::fromLatin1(TitleOf(kind)), PlainText(text), QMessageBox::NoButton,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
@@ -116,6 +118,7 @@ int MessageBox(const std::string& text, BoxKind kind, unsigned buttons) {
 }
 
 void ErrorBox(const std::string& text) {
+  if (!IsGuiThread()) return RunOnGuiThread([&] { ErrorBox(text); });
   Beep(1000, 200);
   MessageBox(text, BoxKind::Error, mbOK);
 }

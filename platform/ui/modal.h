@@ -36,6 +36,9 @@ enum BoxButton : unsigned {
   mbHelp = 0x100,
 };
 
+// Message boxes, forms and file dialogs shown from another thread show on the
+// GUI thread; the calling thread waits for the answer.
+//
 // Shows a modal message box of the kind (title and icon from the kind) and
 // answers with the modal result of the pressed button, cmCancel when closed
 // any other way. Plain text; a carriage return is a line break. No beep.

@@ -1,5 +1,8 @@
 #include "platform/ui/sound.h"
 
+#include "platform/ui/application.h"
+#include "platform/ui/replaceable.h"
+
 #include <QApplication>
 
 namespace ui {
@@ -8,19 +11,20 @@ namespace {
 // Qt has no tone generator; the desktop's own bell is what a person hears.
 class RealSound final : public SoundOutput {
  public:
-  void Beep(int, int) override { QApplication::beep(); }
-  void Alarm(ui::Alarm) override { QApplication::beep(); }
+  void Beep(int, int) override { Bell(); }
+  void Alarm(ui::Alarm) override { Bell(); }
+
+ private:
+  static void Bell() {
+    RunOnGuiThread([] { QApplication::beep(); });
+  }
 };
 
-SoundOutput* g_output = nullptr;
+Replaceable<SoundOutput, RealSound> g_output;
 
 }  // namespace
 
-SoundOutput& CurrentSoundOutput() {
-  static RealSound real;
-  return g_output ? *g_output : real;
-}
-
-void SetSoundOutput(SoundOutput* output) { g_output = output; }
+SoundOutput& CurrentSoundOutput() { return g_output.Current(); }
+void SetSoundOutput(SoundOutput* output) { g_output.Replace(output); }
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 #include "platform/ui/wave_audio.h"
 
 #include "platform/dos/drive_map.h"
-#include "platform/ui/application.h"
+#include "platform/ui/replaceable.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,16 +33,12 @@ class QtWavePlayer final : public WavePlayer {
   QPointer<QSoundEffect> effect_;
 };
 
-WavePlayer* g_player = nullptr;
+Replaceable<WavePlayer, QtWavePlayer> g_player;
 
 }  // namespace
 
-WavePlayer& CurrentWavePlayer() {
-  static QtWavePlayer real;
-  return g_player ? *g_player : real;
-}
-
-void SetWavePlayer(WavePlayer* player) { g_player = player; }
+WavePlayer& CurrentWavePlayer() { return g_player.Current(); }
+void SetWavePlayer(WavePlayer* player) { g_player.Replace(player); }
 
 void TWaveAudio::SetFileName(const std::string& fileName) {
   std::lock_guard lock(mutex_);

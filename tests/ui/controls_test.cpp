@@ -4,12 +4,11 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/memo.h"
 #include "platform/ui/timer.h"
+#include "test_pictures.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -163,14 +162,9 @@ TEST(Edit, TextAndReadOnlyFromTheDescription) {
 }
 
 TEST(Image, PictureFromDescriptionDataOrRegistry) {
-  QImage picture(5, 4, QImage::Format_RGB32);
-  picture.fill(Qt::blue);
-  QByteArray bmp;
-  QBuffer buffer(&bmp);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "BMP");
+  const std::string bmp = BmpData(5, 4, Qt::blue);
   const std::string text = "object ImageForm: TForm\n object Image1: TImage\n  Picture = {" +
-                           bmp.toHex().toStdString() + "}\n end\nend\n";
+                           QByteArray::fromStdString(bmp).toHex().toStdString() + "}\n end\nend\n";
   ui::TForm form("ImageForm");
   form.LoadFromText(text, "ImageForm.frm");
   auto* image = form.Find<ui::TImage>("Image1");

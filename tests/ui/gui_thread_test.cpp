@@ -1,4 +1,5 @@
 #include "platform/ui/application.h"
+#include "platform/ui/modal.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -89,6 +90,25 @@ TEST(GuiThread, ProcessMessagesIsANoOpOffTheGuiThread) {
   EXPECT_FALSE(ran);
   ui::ProcessMessages();
   EXPECT_TRUE(ran);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GuiThread, ModalShowingsFromAWorkerShowOnTheGuiThread) {
+  std::vector<bool> driverOnGui;
+  ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+    driverOnGui.push_back(ui::IsGuiThread());
+    return showing.kind == ui::ModalShowing::Kind::MessageBox ? ui::cmNo : ui::cmOK;
+  });
+  int answer = 0;
+  RunWorker([&] {
+    answer = ui::MessageBox("Delete ?", ui::BoxKind::Confirmation, ui::mbYes | ui::mbNo);
+    ui::ErrorBox("Operation canceled");
+  });
+  EXPECT_EQ(answer, ui::cmNo);
+  EXPECT_EQ(driverOnGui, (std::vector<bool>{true, true}));
 }
 
 }  // namespace

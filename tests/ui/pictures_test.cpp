@@ -1,7 +1,6 @@
 #include "platform/ui/pictures.h"
+#include "test_pictures.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,17 +31,10 @@ TEST_F(PictureRegistry, NewestTableComesFirst) {
 }
 
 TEST(Bitmap, LoadsDataAndKeepsCopiesApart) {
-  QImage image(3, 2, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-
   ui::TBitmap bitmap;
   EXPECT_TRUE(bitmap.Empty());
   EXPECT_FALSE(bitmap.LoadFromData("not a picture"));
-  ASSERT_TRUE(bitmap.LoadFromData(png.toStdString()));
+  ASSERT_TRUE(bitmap.LoadFromData(BmpData(3, 2, Qt::red)));
   EXPECT_EQ(bitmap.Width(), 3);
   EXPECT_EQ(bitmap.Height(), 2);
   ui::TBitmap copy = bitmap;
