@@ -2,7 +2,14 @@
 
 #include "core/comment_memo.h"
 #include "platform/dos/result_codes.h"
+#include "platform/ui/class_registry.h"
 #include "platform/ui/modal.h"
+
+TForm9* Form9 = nullptr;
+
+namespace {
+const ui::FormClassRegistration<TForm9> kRegistered("TForm9");
+}  // namespace
 
 bool TTextFile::Fill() {
   if (position_ < length_) return true;
@@ -54,4 +61,35 @@ bool LoadCommentFile(const std::string& path) {
   } while (!text.Eof());
   file.Close();
   return true;
+}
+
+TForm9::TForm9() : TForm("Form9") {
+  Field("Memo1", Memo1);
+  Field("Label1", Label1);
+  Field("LoadButton", LoadButton);
+  Field("BitBtn1", BitBtn1);
+  Field("OpenDialog1", OpenDialog1);
+  Handler("Form9OnSetupShow", &TForm9::Form9OnSetupShow);
+  Handler("Memo1OnChange", &TForm9::Memo1OnChange);
+  Handler("LoadButtonOnClick", &TForm9::LoadButtonOnClick);
+  Load();
+}
+
+void TForm9::ShowComment() {
+  showing_ = true;
+  Memo1->SetLines(CommentMemo.Lines());
+  Memo1->SetReadOnly(CommentMemo.ReadOnly());
+  showing_ = false;
+}
+
+void TForm9::Form9OnSetupShow(ui::TObject*) { ShowComment(); }
+
+void TForm9::Memo1OnChange(ui::TObject*) {
+  if (!showing_) CommentMemo.SetLines(Memo1->Lines());
+}
+
+void TForm9::LoadButtonOnClick(ui::TObject*) {
+  OpenDialog1->Filter = "Text File|*.TXT";
+  if (!OpenDialog1->Execute()) return;
+  if (LoadCommentFile(OpenDialog1->FileName)) ShowComment();
 }

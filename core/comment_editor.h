@@ -3,6 +3,10 @@
 // comment lines (CommentMemo); "Load Comment" appends a text file as comment lines.
 
 #include "platform/dos/file_system.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/form.h"
+#include "platform/ui/memo.h"
 
 #include <array>
 #include <cstddef>
@@ -38,3 +42,25 @@ std::string ReadTextLine(TTextFile& file);
 // (";" in front unless it has one). False, after an error box, when the file
 // cannot be opened.
 bool LoadCommentFile(const std::string& path);
+
+class TForm9 : public ui::TForm {
+ public:
+  TForm9();
+
+  void Form9OnSetupShow(ui::TObject* sender);
+  void Memo1OnChange(ui::TObject* sender);
+  void LoadButtonOnClick(ui::TObject* sender);
+
+  ui::TMemo* Memo1 = nullptr;
+  ui::TLabel* Label1 = nullptr;
+  ui::TButton* LoadButton = nullptr;
+  ui::TBitBtn* BitBtn1 = nullptr;
+  ui::TOpenDialog* OpenDialog1 = nullptr;
+
+ private:
+  // The memo shows CommentMemo; only typing writes back into it.
+  void ShowComment();
+  bool showing_ = false;
+};
+
+extern TForm9* Form9;

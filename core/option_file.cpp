@@ -11,6 +11,7 @@
 #include <type_traits>
 
 TOptionRecord OptionRecord;
+ui::TWaveAudio AudioDevice;
 
 namespace {
 

@@ -4,6 +4,8 @@
 // settings. In memory the record has typed fields; it is turned into its file
 // bytes (and back) field by field at fixed offsets, little-endian.
 
+#include "platform/ui/wave_audio.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +58,8 @@ TOptionRecord DecodeOptionRecord(const TOptionBytes& bytes);
 std::string CutToStringField(const std::string& text);
 
 extern TOptionRecord OptionRecord;
+// The one wave-audio device every sound of the program plays through.
+extern ui::TWaveAudio AudioDevice;
 
 // ProgramDir followed by the file name.
 std::string OptionFilePath();

@@ -6,7 +6,10 @@
 #include "platform/dos/result_codes.h"
 #include "platform/ui/modal.h"
 
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -91,6 +94,102 @@ TEST(CommentLoadFailure, ReadErrorEndsTheFileWithoutLooping) {
   const int mark = CommentMemo.Count();
   ASSERT_TRUE(LoadCommentFile(drive.Os2("NOTE.TXT")));
   EXPECT_EQ(LinesSince(mark), Lines{";first"});
+}
+
+}  // namespace
+
+namespace {
+
+// The comment editor shown modally; the test acts on it inside the showing
+// and answers the file dialog with `chosen` (empty: Cancel).
+class CommentEditorTest : public testing::Test {
+ protected:
+  int Show(const std::function<void()>& act) {
+    ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+      switch (showing.kind) {
+        case ui::ModalShowing::Kind::Form:
+          EXPECT_EQ(showing.caption, "SFV Comment");
+          act();
+          form_.BitBtn1->Click();
+          return static_cast<int>(ui::cmNull);
+        case ui::ModalShowing::Kind::OpenDialog:
+          filters_.push_back(showing.text);
+          if (chosen_.empty()) return static_cast<int>(ui::cmCancel);
+          showing.fileName = chosen_;
+          return static_cast<int>(ui::cmOK);
+        case ui::ModalShowing::Kind::MessageBox:
+          boxes_.push_back(showing.text);
+          return static_cast<int>(ui::cmOK);
+        default:
+          ADD_FAILURE() << "unexpected showing " << showing.caption;
+          return static_cast<int>(ui::cmCancel);
+      }
+    });
+    return form_.ShowModal();
+  }
+
+  TempDrive drive_;
+  TForm9 form_;
+  std::string chosen_;
+  Lines filters_;
+  Lines boxes_;
+};
+
+TEST_F(CommentEditorTest, LoadCommentAppendsTheChosenFileAndShowsIt) {
+  drive_.WriteFile("notes.txt", "Hello\r\n\r\n;done\r\n");
+  chosen_ = drive_.Os2("notes.txt");
+  const Lines before = CommentMemo.Lines();
+  Lines expected = before;
+  for (const char* line : {";Hello", ";", ";done"}) expected.push_back(line);
+
+  EXPECT_EQ(Show([&] {
+              EXPECT_EQ(form_.Memo1->Lines(), before);
+              form_.LoadButton->Click();
+              EXPECT_EQ(form_.Memo1->Lines(), expected);
+            }),
+            ui::cmOK);
+  EXPECT_EQ(filters_, Lines{"Text File|*.TXT"});
+  EXPECT_EQ(CommentMemo.Lines(), expected);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(CommentEditorTest, CancelledDialogLoadsNothing) {
+  const Lines before = CommentMemo.Lines();
+  Show([&] { form_.LoadButton->Click(); });
+  EXPECT_EQ(filters_.size(), 1u);
+  EXPECT_EQ(CommentMemo.Lines(), before);
+}
+
+TEST_F(CommentEditorTest, UnopenableFileGivesTheBox) {
+  chosen_ = drive_.Os2("absent.txt");
+  const Lines before = CommentMemo.Lines();
+  Show([&] { form_.LoadButton->Click(); });
+  EXPECT_EQ(boxes_, Lines{"Unable to open file : " + chosen_});
+  EXPECT_EQ(CommentMemo.Lines(), before);
+}
+
+TEST_F(CommentEditorTest, TypedTextBecomesTheCommentLines) {
+  Show([&] {
+    EXPECT_EQ(form_.Memo1->ReadOnly(), CommentMemo.ReadOnly());
+    static_cast<QPlainTextEdit*>(form_.Memo1->Widget())->setPlainText("typed line\nsecond");
+  });
+  EXPECT_EQ(CommentMemo.Lines(), (Lines{"typed line", "second"}));
+  EXPECT_TRUE(CommentMemo.Modified());
+  // Showing the window again shows the lines without changing them.
+  Show([&] { EXPECT_EQ(form_.Memo1->Lines(), (Lines{"typed line", "second"})); });
+  EXPECT_EQ(CommentMemo.Lines(), (Lines{"typed line", "second"}));
+}
+
+TEST_F(CommentEditorTest, ReadOnlyMemoStillTakesLoadedFiles) {
+  CommentMemo.SetReadOnly();
+  drive_.WriteFile("more.TXT", "extra");
+  chosen_ = drive_.Os2("more.TXT");
+  Show([&] {
+    EXPECT_TRUE(form_.Memo1->ReadOnly());
+    form_.LoadButton->Click();
+    EXPECT_EQ(form_.Memo1->Lines().back(), ";extra");
+  });
+  EXPECT_EQ(CommentMemo.Lines().back(), ";extra");
 }
 
 }  // namespace
