@@ -223,7 +223,11 @@ int TForm::ShowModal() {
     showing.window = Widget();
     showing.form = this;
     int answer = cmNull;
-    if (DriveModal(showing, answer) && answer != cmNull) modalResult_ = answer;
+    const bool driven = DriveModal(showing, answer);
+    if (answer != cmNull) modalResult_ = answer;
+    // A driver that leaves the window without any result has closed it: waiting
+    // for a person here would hang the test.
+    if (driven && modalResult_ == cmNull) modalResult_ = cmCancel;
     if (modalResult_ == cmNull) {
       QEventLoop loop;
       loop_ = &loop;
