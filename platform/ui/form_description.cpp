@@ -82,7 +82,24 @@ class Parser {
     return std::string(text_.substr(start, pos_ - start));
   }
 
+  // Deep nesting of objects or lists would run the stack out.
+  class Nesting {
+   public:
+    explicit Nesting(Parser& parser) : parser_(parser) {
+      if (parser_.depth_ >= kMaxDepth) parser_.Fail("nested too deeply");
+      ++parser_.depth_;
+    }
+    ~Nesting() { --parser_.depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    static constexpr int kMaxDepth = 64;
+    Parser& parser_;
+  };
+
   FormObject Object() {
+    Nesting nesting(*this);
     FormObject object;
     object.line = line_;
     if (!EqualNoCase(Identifier(), "object")) Fail("'object' expected");
@@ -111,6 +128,7 @@ class Parser {
   }
 
   FormValue Value() {
+    Nesting nesting(*this);
     FormValue value;
     char c = Peek();
     value.line = line_;
@@ -158,7 +176,7 @@ class Parser {
   std::int64_t Integer() {
     SkipBlanks();
     bool negative = false;
-    if (text_[pos_] == '-') {
+    if (pos_ < text_.size() && text_[pos_] == '-') {
       negative = true;
       ++pos_;
     }
@@ -167,6 +185,11 @@ class Parser {
       base = 16;
       ++pos_;
     }
+    // A digit must follow: from_chars would take a second minus sign, and the
+    // negation of its most negative number overflows.
+    const bool digit = pos_ < text_.size() && (base == 16 ? std::isxdigit(static_cast<unsigned char>(text_[pos_]))
+                                                          : std::isdigit(static_cast<unsigned char>(text_[pos_])));
+    if (!digit) Fail("number expected");
     std::int64_t number = 0;
     const char* first = text_.data() + pos_;
     const char* last = text_.data() + text_.size();
@@ -245,6 +268,7 @@ class Parser {
   const std::string& source_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  int depth_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/modal.h"
 
 #include "platform/ui/application.h"
+#include "platform/ui/qt_convert.h"
 #include "platform/ui/sound.h"
 
 #include <QApplication>
@@ -58,8 +59,9 @@ constexpr ButtonInfo kButtons[] = {
     {mbIgnore, "~Ignore", cmIgnore}, {mbAll, "~All", cmAll},       {mbHelp, "~Help", cmNull},
 };
 
+// Names from lists may be code page 850 rather than UTF-8.
 QString PlainText(const std::string& text) {
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QString s = ToDisplay(text);
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;
