@@ -100,6 +100,7 @@ struct TListRead {
   int commentLineCount = 0;
   std::vector<TStoredEntry> entries;
   std::vector<std::string> sizes;
+  std::vector<std::string> comments;  // lines of the blocks that ended at their tag
   int checksumMode = -1;  // of the last entry line; -1 before the first
 };
 
@@ -146,20 +147,34 @@ ListLineFormat CheckMd5LineFormat(const std::string& line) {
   return ListLineFormat::Md5;
 }
 
-void ParseMd5Line(TListRead& read) { read.entries.push_back({read.line.substr(0, 32), read.line.substr(34)}); }
+// What ErrorMode says about a line that is no valid entry: 1 an error box,
+// 2 the box and the end of the program, 3 nothing. True for any other mode,
+// which splits such a line as it stands where it can.
+bool ReportInvalidEntry(const std::string& line) {
+  const std::uint8_t mode = OptionRecord.ErrorMode;
+  if (mode == 1 || mode == 2) ui::ErrorBox("Invalid Entry in SFV File found\rEntry : " + line + "is invalid");
+  if (mode == 2) dos::Halt(0);
+  return mode != 1 && mode != 3;
+}
+
+// A name that would lead out of the list's folder is an invalid entry under
+// every ErrorMode.
+void AddEntry(TListRead& read, std::string checksum, std::string name) {
+  if (!name.empty() && !StaysInListFolder(name)) {
+    ReportInvalidEntry(read.line);
+    return;
+  }
+  read.entries.push_back({std::move(checksum), std::move(name)});
+}
+
+void ParseMd5Line(TListRead& read) { AddEntry(read, read.line.substr(0, 32), read.line.substr(34)); }
 
 // The name, one blank, and the checksum as the last eight characters.
 void ParseSfvLine(TListRead& read) {
   const std::string& line = read.line;
   const bool tooShort = line.size() < 9;
-  if (tooShort || line[line.size() - 9] != ' ') {
-    const std::uint8_t mode = OptionRecord.ErrorMode;
-    if (mode == 1 || mode == 2) ui::ErrorBox("Invalid Entry in SFV File found\rEntry : " + line + "is invalid");
-    if (mode == 2) dos::Halt(0);
-    // Any other mode splits the line as it stands, when there is enough of it.
-    if (mode == 1 || mode == 3 || tooShort) return;
-  }
-  read.entries.push_back({line.substr(line.size() - 8), line.substr(0, line.size() - 9)});
+  if ((tooShort || line[line.size() - 9] != ' ') && (!ReportInvalidEntry(line) || tooShort)) return;
+  AddEntry(read, line.substr(line.size() - 8), line.substr(0, line.size() - 9));
 }
 
 // The size among columns 2 to 15 of a comment line: blanks and letters are
@@ -181,8 +196,8 @@ std::string SizeTextOf(const std::string& line) {
   return size;
 }
 
-// The lines up to the next tag line. They reach the memo only when the block
-// ends at its tag.
+// The lines up to the next tag line. They are kept for the memo only when the
+// block ends at its tag.
 bool ReadCommentBlock(TListRead& read) {
   CommentBlockRead = 1;
   std::vector<std::string> lines;
@@ -201,7 +216,7 @@ bool ReadCommentBlock(TListRead& read) {
   }
   CommentMemo.SetReadOnly();
   if (ended) {
-    for (const std::string& line : lines) CommentMemo.Add(line);
+    read.comments.insert(read.comments.end(), lines.begin(), lines.end());
     return true;
   }
   if (read.source.Error() == 0) {  // a read error is the caller's to report
@@ -240,7 +255,14 @@ ReadOutcome ReadListLines(TListRead& read) {
   return read.source.Error() != 0 ? ReadOutcome::ReadFailed : ReadOutcome::Done;
 }
 
+// The blocks that ended stay in the memo also when a later block fails and
+// the file is read again without blocks; a read that fails adds none.
+void StoreComments(const TListRead& read) {
+  for (const std::string& line : read.comments) CommentMemo.Add(line);
+}
+
 void StoreListRead(const TListRead& read) {
+  StoreComments(read);
   for (const TStoredEntry& entry : read.entries) {
     InfoData.lbPreStoredChecksum.Add(entry.checksum);
     InfoData.lbPreStoredFilename.Add(entry.name);
@@ -278,6 +300,7 @@ ReadOutcome ReadListPass(const std::string& name, bool& result) {
     return outcome;
   }
   if (outcome == ReadOutcome::CommentBlockFailed) {
+    StoreComments(read);
     const int closed = read.source.Close();
     if (closed != dos::NO_ERROR) ShowListFileError("", closed, lfeCloseList);
     return outcome;
@@ -344,13 +367,12 @@ class TListWriter {
 };
 
 // A file whose run gave no checksum (the placeholder of an unreadable file), or
-// whose name would break the list's lines, is left out: the list must read back.
+// whose name would break the list's lines or be refused by the reader, is left
+// out: the list must read back.
 bool BelongsInList(int index, std::size_t checksumLength) {
   if (index >= InfoData.lbFilesChecksum.Count()) return false;
   const std::string& checksum = InfoData.lbFilesChecksum[index];
-  const std::string& name = InfoData.lbSelectedFiles[index];
-  return checksum.size() == checksumLength && IsHexText(checksum) && !name.empty() &&
-         name.find_first_of(std::string("\r\n\x1A", 3)) == std::string::npos;
+  return checksum.size() == checksumLength && IsHexText(checksum) && IsPlainFileName(InfoData.lbSelectedFiles[index]);
 }
 
 std::string SizeLine(const TFileInfo& info, const std::string& name) {
@@ -390,7 +412,32 @@ void WriteMd5List(TListWriter& writer) {
     if (BelongsInList(i, kMd5Length)) writer.Line(InfoData.lbFilesChecksum[i] + " *" + InfoData.lbSelectedFiles[i]);
 }
 
+bool IsControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
 }  // namespace
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.size() >= 2 && name[1] == ':' && IsLetter(name[0])) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) { return IsSeparator(c) || IsControlCharacter(c); });
+}
+
+bool StaysInListFolder(std::string_view name) {
+  if (name.empty() || IsSeparator(name[0])) return false;
+  bool named = false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = std::min(name.find_first_of("\\/", start), name.size());
+    const std::string_view part = name.substr(start, end - start);
+    if (!part.empty() && part != ".") {
+      if (!IsPlainFileName(part)) return false;
+      named = true;
+    }
+    start = end + 1;
+  }
+  return named;
+}
 
 void ShowListFileError(const std::string& name, int code, ListFileErrorKind kind) {
   ui::MessageBox(ListFileErrorText(name, code, kind), ui::BoxKind::Error, ui::mbOK);

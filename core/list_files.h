@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 enum ListFileErrorKind : std::uint8_t {
   lfeOpenList = 1,       // the list cannot be opened (code, name)
@@ -23,6 +24,17 @@ enum ListFileErrorKind : std::uint8_t {
 
 // An error box of the list files: one OK button, no beep.
 void ShowListFileError(const std::string& name, int code, ListFileErrorKind kind);
+
+// A name of an entry of the folder itself: not empty, no "\" or "/", not "."
+// or "..", no drive letter with its colon in front, no control character.
+// Only such a name may be opened or created in a list's folder.
+bool IsPlainFileName(std::string_view name);
+
+// A name from a list that points inside the list's folder: plain names, in
+// subfolders too ("sub\file.txt", "./file.txt"), never rooted, never on a
+// drive, never climbing out with "..". The reader refuses every other name as
+// an invalid entry; the empty name of a bare checksum line is kept.
+bool StaysInListFolder(std::string_view name);
 
 // Reads an SFV or MD5 list into the working data store (names, checksums, size
 // texts), its comment blocks into CommentMemo, and sets ChecksumMode from the
