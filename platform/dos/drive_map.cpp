@@ -211,7 +211,8 @@ DriveMap DriveMap::FromTexts(std::string_view mountinfo, const std::map<std::str
     map.Set(next++, {drive.Target, drive.Kind});
   }
   for (const auto& [letter, target] : named) {
-    auto same = std::find_if(mounted.begin(), mounted.end(), [&](const FoundDrive& d) { return d.Target == target; });
+    const std::string& wanted = target;  // clang 14 cannot capture a structured binding
+    auto same = std::find_if(mounted.begin(), mounted.end(), [&](const FoundDrive& d) { return d.Target == wanted; });
     map.Set(letter, {target, same == mounted.end() ? DriveKind::Fixed : same->Kind});
   }
   return map;

@@ -1,0 +1,70 @@
+// The list reader over files of any bytes. The first byte picks ErrorMode
+// (1, 2, 3 or one outside them) and whether comment blocks are read.
+
+#include "core/comment_memo.h"
+#include "core/data_store.h"
+#include "core/list_files.h"
+#include "core/option_file.h"
+#include "core/run_state.h"
+#include "fuzz/fuzz_support.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool IsDigitText(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void CheckStore(bool read, bool halted, std::uint8_t modeBefore) {
+  const auto& names = InfoData.lbPreStoredFilename.Items();
+  const auto& checksums = InfoData.lbPreStoredChecksum.Items();
+  fuzz::Require(names.size() == checksums.size(), "names and checksums pair up");
+  fuzz::Require(read || (names.empty() && InfoData.lbPreStoredFilesize.Count() == 0 && StoredNames.Count() == 0),
+                "a failed or halted read leaves the store as it was");
+  fuzz::Require(!halted || OptionRecord.ErrorMode == 2, "only ErrorMode 2 ends the program");
+  fuzz::Require(StoredNames.Count() <= static_cast<int>(names.size()), "stored names hold each name once");
+  for (const std::string& name : names)
+    fuzz::Require(name.empty() || StaysInListFolder(name), "no stored name leads out of the folder");
+  for (const std::string& checksum : checksums)
+    fuzz::Require(checksum.size() == 8 || checksum.size() == 32, "a checksum has 8 or 32 characters");
+  for (const std::string& size : InfoData.lbPreStoredFilesize.Items())
+    fuzz::Require(IsDigitText(size), "a size text is digits");
+  // Every entry line sets the mode, a refused one too.
+  fuzz::Require(ChecksumMode <= 1 || (names.empty() && ChecksumMode == modeBefore), "the mode comes from an entry");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Prepare();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  constexpr std::uint8_t kModes[] = {1, 2, 3, 0};
+  InfoData.ClearData();
+  CommentMemo.SetLines({});
+  OptionRecord.ErrorMode = kModes[data[0] & 3];
+  OptionRecord.IgnoreSfvComments = (data[0] & 4) != 0;
+  constexpr std::uint8_t kNoMode = 7;
+  ChecksumMode = kNoMode;
+
+  fuzz::WriteFile("LIST.SFV", std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+  bool read = false;
+  bool halted = false;
+  try {
+    read = ReadChecksumFile(fuzz::DrivePath("LIST.SFV"));
+  } catch (const fuzz::Halted&) {
+    halted = true;
+  }
+  CheckStore(read, halted, kNoMode);
+  fuzz::Require(read || halted || size == 1, "a file that is there and not empty is read");
+  InfoData.ClearData();
+  return 0;
+}
