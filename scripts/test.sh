@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds Tarvelo and runs every test twice: once in a plain
-# build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, once under AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes each
+# fuzz target for half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,3 +17,6 @@ cmake --build build/sanitize -j "$jobs"
 # Qt's and fontconfig's caches live for the whole process; leaks are the fuzz targets' business.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# A short bounded fuzzing run of every target; scripts/fuzz.sh alone runs longer.
+bash scripts/fuzz.sh 30
