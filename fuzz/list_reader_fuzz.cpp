@@ -1,6 +1,8 @@
 // The list reader over files of any bytes. The first byte picks ErrorMode
-// (1, 2, 3 or one outside them) and whether comment blocks are read.
+// (1, 2, 3 or one outside them), whether comment blocks are read, and whether
+// the file is also loaded as a comment text file.
 
+#include "core/comment_editor.h"
 #include "core/comment_memo.h"
 #include "core/data_store.h"
 #include "core/list_files.h"
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,19 @@ void CheckStore(bool read, bool halted, std::uint8_t modeBefore) {
     fuzz::Require(IsDigitText(size), "a size text is digits");
   // Every entry line sets the mode, a refused one too.
   fuzz::Require(ChecksumMode <= 1 || (names.empty() && ChecksumMode == modeBefore), "the mode comes from an entry");
+}
+
+// Every line of a loaded text file becomes one comment line.
+void CheckCommentFile() {
+  CommentMemo.SetLines({});
+  fuzz::Require(LoadCommentFile(fuzz::DrivePath("LIST.SFV")), "a file that is there loads");
+  const std::vector<std::string> lines = CommentMemo.Lines();
+  fuzz::Require(!lines.empty(), "a text file gives at least one line");
+  for (const std::string& line : lines) {
+    fuzz::Require(!line.empty() && line[0] == ';', "a loaded line is a comment line");
+    fuzz::Require(line.find_first_of("\r\n") == std::string::npos, "a loaded line holds no line end");
+    fuzz::Require(line.size() <= kMaxCommentLine + 1, "a loaded line is cut");
+  }
 }
 
 }  // namespace
@@ -66,5 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckStore(read, halted, kNoMode);
   fuzz::Require(read || halted || size == 1, "a file that is there and not empty is read");
   InfoData.ClearData();
+  if ((data[0] & 8) != 0) CheckCommentFile();
   return 0;
 }

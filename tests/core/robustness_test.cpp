@@ -19,6 +19,7 @@
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -250,6 +251,15 @@ INSTANTIATE_TEST_SUITE_P(Codes, FailedOpens,
                          testing::Values(dos::ERROR_FILE_NOT_FOUND, dos::ERROR_PATH_NOT_FOUND,
                                          dos::ERROR_TOO_MANY_OPEN_FILES, dos::ERROR_ACCESS_DENIED,
                                          dos::ERROR_NOT_READY, dos::ERROR_READ_FAULT));
+
+// A pipe would block the open until someone writes to it.
+TEST_F(HostileListTest, SpecialFilesAreRefusedWithoutWaiting) {
+  ASSERT_EQ(mkfifo(drive_.Linux("LISTS/PIPE.SFV").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadChecksumFile("PIPE.SFV"));
+  EXPECT_EQ(MD5OfFile("PIPE.SFV"), "ERROR");
+  EXPECT_EQ(boxes_.Texts(), (Texts{"Cannot Open SFV File\rError Code :5\rFilename :PIPE.SFV",
+                                   ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) + "\rPIPE.SFV"}));
+}
 
 // ---- reads that break off ----
 
