@@ -86,31 +86,44 @@ TEST_P(ShownNames, StayPlainTextInLabelsListsAndBoxes) {
 INSTANTIATE_TEST_SUITE_P(Hostile, ShownNames, testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.what); });
 
-class BrokenDescriptions : public testing::TestWithParam<std::string> {};
+struct BrokenCase {
+  const char* what;
+  std::string text;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.what; }
+
+std::string NestedObjects(int depth) {
+  std::string text = "object F: TF\n";
+  for (int i = 0; i < depth; ++i) text += "object O: TO\n";
+  return text;
+}
+
+class BrokenDescriptions : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenDescriptions, EndInAFormError) {
   // Exactly the text's bytes, with no terminator behind them, so that the
   // sanitizers catch a read past the end.
-  const std::string& param = GetParam();
-  const std::vector<char> bytes(param.begin(), param.end());
+  const std::string& text = GetParam().text;
+  const std::vector<char> bytes(text.begin(), text.end());
   EXPECT_THROW(ui::ParseFormDescription(std::string_view(bytes.data(), bytes.size()), "broken.frm"), ui::FormError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, BrokenDescriptions,
-    testing::Values("object F: TF\n  P = 'a'#", "object F: TF\n  P = 'a'#$", "object F: TF\n  P = -",
-                    "object F: TF\n  P = $", "object F: TF\n  P = --9223372036854775808\nend",
-                    "object F: TF\n  P = -$-1\nend", "object F: TF\n  P = #--1\nend",
-                    "object F: TF\n  P = " + std::string(100000, '(') + "\nend",
-                    std::string(100000, ' ') + "object F: TF\n" + [] {
-                      std::string nested;
-                      for (int i = 0; i < 20000; ++i) nested += "object O: TO\n";
-                      return nested;
-                    }()));
+    testing::Values(BrokenCase{"EndsAfterHash", "object F: TF\n  P = 'a'#"},
+                    BrokenCase{"EndsAfterHashDollar", "object F: TF\n  P = 'a'#$"},
+                    BrokenCase{"EndsAfterMinus", "object F: TF\n  P = -"},
+                    BrokenCase{"EndsAfterDollar", "object F: TF\n  P = $"},
+                    BrokenCase{"TwoMinusSigns", "object F: TF\n  P = --9223372036854775808\nend"},
+                    BrokenCase{"MinusAfterDollar", "object F: TF\n  P = -$-1\nend"},
+                    BrokenCase{"NegativeCharacterCode", "object F: TF\n  P = #--1\nend"},
+                    BrokenCase{"DeepLists", "object F: TF\n  P = " + std::string(100000, '(') + "\nend"},
+                    BrokenCase{"DeepObjects", NestedObjects(20000)}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(BrokenDescriptions, NestingAsDeepAsAnyFormIsRead) {
-  std::string text = "object F: TF\n";
-  for (int i = 0; i < 30; ++i) text += "object O: TO\n";
+  std::string text = NestedObjects(30);
   text += "P = " + std::string(30, '(') + "1" + std::string(30, ')') + "\n";
   for (int i = 0; i < 31; ++i) text += "end\n";
   const ui::FormObject root = ui::ParseFormDescription(text, "deep.frm");
