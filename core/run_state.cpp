@@ -22,10 +22,11 @@ namespace {
 unsigned char FoldAZ(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
 }  // namespace
 
-bool StoredNameLess::operator()(const std::string& a, const std::string& b) const {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return FoldAZ(static_cast<unsigned char>(x)) < FoldAZ(static_cast<unsigned char>(y));
-  });
+std::vector<std::string> TStoredNames::Names() const {
+  std::vector<std::string> names;
+  names.reserve(names_.size());
+  for (const auto& entry : names_) names.push_back(entry.second);
+  return names;
 }
 
 std::string NumberToString(std::int32_t value) { return std::to_string(value); }

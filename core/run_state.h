@@ -6,26 +6,27 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
+#include <map>
 #include <string>
+#include <vector>
 
-// Names compared with the letters A to Z taken without case; every other byte,
-// the code page 850 letters too, by its value.
-struct StoredNameLess {
-  bool operator()(const std::string& a, const std::string& b) const;
-};
+// A copy with the letters a to z upper-cased; every other byte stays.
+std::string UpcaseString(const std::string& s);
 
-// A sorted list that takes each stored name once.
+// A sorted list that takes each stored name once. Names are compared with the
+// letters A to Z taken without case; every other byte, the code page 850
+// letters too, by its value. Keyed by the folded name, so that the comparisons
+// are plain byte compares; the name as first added is kept beside it.
 class TStoredNames {
  public:
-  void Add(const std::string& name) { names_.insert(name); }  // a duplicate changes nothing
+  void Add(const std::string& name) { names_.try_emplace(UpcaseString(name), name); }  // a duplicate changes nothing
   int Count() const { return static_cast<int>(names_.size()); }
-  bool Contains(const std::string& name) const { return names_.count(name) != 0; }
+  bool Contains(const std::string& name) const { return names_.count(UpcaseString(name)) != 0; }
   void Clear() { names_.clear(); }
-  const std::set<std::string, StoredNameLess>& Names() const { return names_; }
+  std::vector<std::string> Names() const;  // in sorted order
 
  private:
-  std::set<std::string, StoredNameLess> names_;
+  std::map<std::string, std::string> names_;
 };
 
 extern std::uint8_t VerifyMode;
@@ -44,7 +45,6 @@ extern std::uint8_t LogEnabled;
 extern std::optional<ui::TFont> ProgramFont;
 
 std::string NumberToString(std::int32_t value);
-std::string UpcaseString(const std::string& s);
 // ProgramDir := the folder of the running program, as a drive path ending in "\".
 void InitProgramDir();
 // The same for a given program path (an OS/2 path, or argument 0 as the system gives it).

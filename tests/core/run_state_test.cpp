@@ -32,7 +32,7 @@ TEST(StoredNames, TakesEachNameOnceWithOnlyAToZFolded) {
 TEST(StoredNames, KeepsSortedWithAPrefixFirst) {
   TStoredNames names;
   for (const char* name : {"b", "AB", "a", "\x84", "Z"}) names.Add(name);
-  const std::vector<std::string> sorted(names.Names().begin(), names.Names().end());
+  const std::vector<std::string> sorted = names.Names();
   EXPECT_EQ(sorted, (std::vector<std::string>{"a", "AB", "b", "Z", "\x84"}));
   EXPECT_TRUE(names.Contains("ab"));
   EXPECT_FALSE(names.Contains("\x8E"));
