@@ -7,6 +7,7 @@
 #include "core/utilities.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/file_system.h"
+#include "platform/dos/replacing_file.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
@@ -337,7 +338,7 @@ std::string ListFileErrorText(const std::string& name, int code, ListFileErrorKi
 // failure it writes nothing more and keeps that failure's code.
 class TListWriter {
  public:
-  explicit TListWriter(dos::File& file) : file_(file) {}
+  explicit TListWriter(dos::ReplacingFile& file) : file_(file) {}
 
   void Line(std::string_view text) {
     if (error_ != 0) return;
@@ -346,12 +347,11 @@ class TListWriter {
     if (buffer_.size() >= kWriteBlockSize) WriteBuffer();
   }
 
-  // Everything on the disk and the file closed; the first failure's code.
+  // Everything on the disk and the list in its place; the first failure's code.
   int Finish() {
     WriteBuffer();
-    if (error_ == 0) error_ = file_.Flush();
-    const int closed = file_.Close();
-    if (error_ == 0) error_ = closed;
+    dos::ReplacingFile::Stage failedAt = dos::ReplacingFile::Stage::Write;
+    if (error_ == 0) error_ = file_.Commit(failedAt);
     return error_;
   }
 
@@ -361,7 +361,7 @@ class TListWriter {
     buffer_.clear();
   }
 
-  dos::File& file_;
+  dos::ReplacingFile& file_;
   std::string buffer_;
   int error_ = 0;
 };
@@ -458,8 +458,10 @@ bool WriteChecksumFile() {
   const std::string time = DateTimeTextOf(now, 2).JoinedText;
   DateTimeText = DateTimeTextOf(now, 1);
   const std::string& path = InfoData.EditChecksum_File_Filename;
-  dos::File file;
-  const int created = file.Create(path);
+  // The list is written beside an old one of the same name and takes its place
+  // only when complete, so a failed write never costs the user the old list.
+  dos::ReplacingFile file(path);
+  const int created = file.Create();
   if (created != dos::NO_ERROR) {
     ui::ErrorBox("File creation faild\r" + NumberToString(created) + "\r" + path);
     return false;

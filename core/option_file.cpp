@@ -3,6 +3,7 @@
 #include "core/run_state.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/file_system.h"
+#include "platform/dos/replacing_file.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/modal.h"
@@ -184,29 +185,18 @@ void ShowFailure(const std::string& text, int code, const char* codeLabel = "Err
 // Writes the record beside the file, then puts it in the file's place, so a
 // failed or interrupted write never leaves a short file behind.
 bool WriteOptionFile(const WriteTexts& texts) {
-  const std::string path = dos::ExpandPath(OptionFilePath());
-  const std::string temporary = path + ".new";
   const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
-  dos::File file;
-  int rc = file.Create(temporary);
+  dos::ReplacingFile file(OptionFilePath());
+  int rc = file.Create();
   if (rc != dos::NO_ERROR) {
     ShowFailure(texts.create, rc);
     return false;
   }
-  const char* failed = nullptr;
+  dos::ReplacingFile::Stage failedAt = dos::ReplacingFile::Stage::Write;
   rc = file.Write(bytes.data(), bytes.size());
-  if (rc == dos::NO_ERROR) rc = file.Flush();
-  if (rc != dos::NO_ERROR) {
-    failed = texts.write;
-  } else if ((rc = file.Close()) != dos::NO_ERROR) {
-    failed = texts.close;
-  } else if ((rc = dos::Replace(temporary, path)) != dos::NO_ERROR) {
-    failed = texts.write;
-  }
-  if (failed == nullptr) return true;
-  file.Close();
-  dos::Erase(temporary);
-  ShowFailure(failed, rc);
+  if (rc == dos::NO_ERROR) rc = file.Commit(failedAt);
+  if (rc == dos::NO_ERROR) return true;
+  ShowFailure(failedAt == dos::ReplacingFile::Stage::Close ? texts.close : texts.write, rc);
   return false;
 }
 

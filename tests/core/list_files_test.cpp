@@ -5,6 +5,7 @@
 #include "core/option_file.h"
 #include "core/run_state.h"
 #include "core/utilities.h"
+#include "platform/dos/replacing_file.h"
 #include "platform/dos/result_codes.h"
 #include "support/beep_counter.h"
 #include "support/box_recorder.h"
@@ -13,6 +14,7 @@
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <new>
@@ -532,16 +534,30 @@ class ListWriterFaults : public ListWriterTest, public testing::WithParamInterfa
 
 TEST_P(ListWriterFaults, AreReportedAndNeverSuccess) {
   for (int i = 0; i < 3000; ++i) Select("FILE" + std::to_string(i) + ".TXT", "1234ABCD");
+  drive_.WriteFile("NEW.SFV", "old list");
+  // The list is written beside the old one first, so that is where the disk fails.
+  const std::string written = dos::ReplacingFile::TemporaryPathOf(drive_.Os2("NEW.SFV"));
   FaultyFileSystem faults;
   if (GetParam().op == FaultyFileSystem::Op::Write)
-    faults.LimitWrites(drive_.Os2("NEW.SFV"), 1000);
+    faults.LimitWrites(written, 1000);
   else
-    faults.Fail(GetParam().op, drive_.Os2("NEW.SFV"), GetParam().code);
+    faults.Fail(GetParam().op, written, GetParam().code);
   EXPECT_FALSE(WriteChecksumFile());
   EXPECT_EQ(boxes_.Texts(), Texts{"Failed to write Data on drive (Disk Full ?) , ErrorCode " +
                                   std::to_string(GetParam().code)});
   EXPECT_EQ(beeps_.beeps, 0);
   EXPECT_EQ(faults.OpenHandles(), 0);
+  EXPECT_EQ(Written(), "old list");
+  EXPECT_FALSE(drive_.Exists("NEW.SFV.new"));
+}
+
+TEST_F(ListWriterTest, AReadOnlyTargetIsNotReplaced) {
+  drive_.WriteFile("NEW.SFV", "old list");
+  ASSERT_EQ(chmod(drive_.Linux("NEW.SFV").c_str(), 0444), 0);
+  Select("A.TXT", "1234ABCD");
+  EXPECT_FALSE(WriteChecksumFile());
+  EXPECT_EQ(boxes_.Texts(), Texts{"File creation faild\r5\r" + drive_.Os2("NEW.SFV")});
+  EXPECT_EQ(Written(), "old list");
 }
 
 INSTANTIATE_TEST_SUITE_P(Writer, ListWriterFaults,

@@ -11,6 +11,7 @@
 #include "core/run_state.h"
 #include "platform/dos/drive_map.h"
 #include "platform/dos/file_system.h"
+#include "platform/dos/replacing_file.h"
 #include "platform/dos/result_codes.h"
 #include "support/beep_counter.h"
 #include "support/box_recorder.h"
@@ -211,7 +212,9 @@ TEST_P(FailedOpens, ShowTheirCodeAndDamageNothing) {
   ChecksumMode = 1;
 
   FaultyFileSystem faults;
-  for (const char* name : {"LIST.SFV", "DATA.BIN", "NEW.SFV"}) faults.Fail(FaultyFileSystem::Op::Open, name, code);
+  for (const std::string& name : {std::string("LIST.SFV"), std::string("DATA.BIN"),
+                                   dos::ReplacingFile::TemporaryPathOf("NEW.SFV")})
+    faults.Fail(FaultyFileSystem::Op::Open, name, code);
   EXPECT_FALSE(ReadChecksumFile("LIST.SFV"));
   EXPECT_EQ(MD5OfFile("DATA.BIN"), "ERROR");
   EXPECT_FALSE(WriteChecksumFile());
