@@ -194,43 +194,43 @@ object InfoDataForm: TInfoDataForm
   object GroupBox7: TGroupBox
     Left = 5
     Bottom = 30
-    Width = 175
+    Width = 235
     Height = 150
     Caption = 'Files that appear as "BAD" for deleting'
     object lbBadFiles: TListBox
       Left = 8
       Bottom = 8
-      Width = 159
+      Width = 219
       Height = 118
       ItemHeight = 14
       HorzScroll = True
     end
   end
   object GroupBox8: TGroupBox
-    Left = 185
+    Left = 245
     Bottom = 30
-    Width = 175
+    Width = 160
     Height = 150
     Caption = 'Timer Directorys'
     object lbTimerDirs: TListBox
       Left = 8
       Bottom = 8
-      Width = 159
+      Width = 144
       Height = 118
       ItemHeight = 14
       HorzScroll = True
     end
   end
   object GroupBox9: TGroupBox
-    Left = 365
+    Left = 410
     Bottom = 30
-    Width = 175
+    Width = 130
     Height = 150
     Caption = 'Timer runtime'
     object LastTimerTime: TListBox
       Left = 8
       Bottom = 8
-      Width = 159
+      Width = 114
       Height = 118
       ItemHeight = 14
     end
