@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bench_support.h"
-#include "core/crc32_engine.h"
-#include "core/md5_engine.h"
+#include "engines/crc32_engine.h"
+#include "engines/md5_engine.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <random>
 #include <string>
 
-#include "core/data_store.h"
-#include "core/list_files.h"
-#include "core/option_file.h"
+#include "base/data_store.h"
+#include "lists/list_files.h"
+#include "settings/option_file.h"
 #include "platform/dos/drive_map.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // (1, 2, 3 or one outside them), whether comment blocks are read, and whether
 // the file is also loaded as a comment text file.
 
-#include "core/comment_editor.h"
-#include "core/comment_memo.h"
-#include "core/data_store.h"
-#include "core/list_files.h"
-#include "core/option_file.h"
-#include "core/run_state.h"
+#include "lists/comment_editor.h"
+#include "lists/comment_memo.h"
+#include "base/data_store.h"
+#include "lists/list_files.h"
+#include "settings/option_file.h"
+#include "base/run_state.h"
 #include "fuzz/fuzz_support.h"
 
 #include <algorithm>

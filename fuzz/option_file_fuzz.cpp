@@ -2,8 +2,8 @@
 // and files of other sizes (offered for replacement). The first byte picks
 // which, and the answer to the replacement question.
 
-#include "core/option_file.h"
-#include "core/run_state.h"
+#include "settings/option_file.h"
+#include "base/run_state.h"
 #include "fuzz/fuzz_support.h"
 
 #include <cstddef>

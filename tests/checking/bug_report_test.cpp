@@ -1,7 +1,7 @@
 #include "checking/bug_report.h"
 
-#include "core/data_store_window.h"
-#include "core/run_state.h"
+#include "checking/data_store_window.h"
+#include "base/run_state.h"
 #include "platform/ui/application.h"
 #include "support/beep_counter.h"
 #include "support/fixed_clock.h"

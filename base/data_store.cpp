@@ -1,0 +1,31 @@
+#include "base/data_store.h"
+
+#include "base/run_state.h"
+
+TInfoDataStore InfoData;
+
+int TTextList::Add(const std::string& text) {
+  const int index = Count();
+  items_.push_back(text);
+  // Only the first entry of a name is ever found, so a later duplicate leaves the key alone.
+  firstIndex_.try_emplace(UpcaseString(text), index);
+  return index;
+}
+
+void TTextList::Clear() {
+  items_.clear();
+  firstIndex_.clear();
+}
+
+int TTextList::IndexOf(const std::string& text) const {
+  const auto found = firstIndex_.find(UpcaseString(text));
+  return found == firstIndex_.end() ? -1 : found->second;
+}
+
+void TInfoDataStore::ClearData() {
+  for (TTextList* list : {&lbPreStoredChecksum, &lbPreStoredFilename, &lbPreStoredFilesize, &lbFilesChecksum,
+                          &lbSelectedFiles, &lbFileNotFound, &lbBadFiles}) {
+    list->Clear();
+  }
+  StoredNames.Clear();
+}

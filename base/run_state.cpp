@@ -1,0 +1,56 @@
+#include "base/run_state.h"
+
+#include "platform/dos/program_path.h"
+
+#include <algorithm>
+
+std::uint8_t VerifyMode = 0;
+std::uint8_t CreateMode = 0;
+std::uint8_t CheckFileSize = 0;
+std::uint8_t ChecksumMode = 0;
+std::uint8_t CommentBlockRead = 0;
+std::int32_t TotalCount = 0;
+std::int32_t GoodCount = 0;
+std::int32_t BadCount = 0;
+TStoredNames StoredNames;
+std::string ProgramDir;
+std::string CurrentFolder;
+std::uint8_t LogEnabled = 0;
+std::optional<ui::TFont> ProgramFont;
+
+namespace {
+unsigned char FoldAZ(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+}  // namespace
+
+std::vector<std::string> TStoredNames::Names() const {
+  std::vector<std::string> names;
+  names.reserve(names_.size());
+  for (const auto& entry : names_) names.push_back(entry.second);
+  return names;
+}
+
+std::string NumberToString(std::int32_t value) { return std::to_string(value); }
+
+std::string UpcaseString(const std::string& s) {
+  std::string result = s;
+  for (char& c : result) c = static_cast<char>(FoldAZ(static_cast<unsigned char>(c)));
+  return result;
+}
+
+std::string ProgramDirOf(const std::string& programPath) {
+  const std::size_t end = programPath.find_last_of("\\/:");
+  std::string folder = end == std::string::npos ? std::string() : programPath.substr(0, end + 1);
+  if (!folder.empty() && folder.back() == '/') folder.back() = '\\';
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
+void InitProgramDir() { ProgramDir = ProgramDirOf(dos::ProgramPath()); }
+
+void GlobalsUnitInit() {
+  CheckFileSize = 1;
+  VerifyMode = 1;
+  CreateMode = 0;
+  InitProgramDir();
+  StoredNames.Clear();
+}

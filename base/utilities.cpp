@@ -1,0 +1,173 @@
+#include "base/utilities.h"
+
+#include "base/run_state.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/file_system.h"
+#include "platform/dos/result_codes.h"
+#include "platform/ui/application.h"
+#include "platform/ui/modal.h"
+
+#include <algorithm>
+#include <limits>
+
+TDateTimeText DateTimeText;
+TFileInfo FileInfo;
+
+namespace {
+
+// A number as a text field: cut to the field's width, one digit padded with "0".
+std::string FieldText(std::uint16_t value, std::size_t width) {
+  std::string text = std::to_string(value).substr(0, width);
+  if (text.size() == 1) text.insert(0, 1, '0');
+  return text;
+}
+
+void FillTexts(TDateTimeText& t, char separator, bool dayFirst) {
+  t.YearOrHourText = FieldText(t.YearOrHour, 4);
+  t.MonthOrMinuteText = FieldText(t.MonthOrMinute, 2);
+  t.DayOrSecondText = FieldText(t.DayOrSecond, 2);
+  t.WeekdayOrHundredthsText = FieldText(t.WeekdayOrHundredths, 2);
+  const std::string& first = dayFirst ? t.DayOrSecondText : t.YearOrHourText;
+  const std::string& last = dayFirst ? t.YearOrHourText : t.DayOrSecondText;
+  t.JoinedText = (first + separator + t.MonthOrMinuteText + separator + last).substr(0, 10);
+}
+
+std::uint16_t U16(int value) { return static_cast<std::uint16_t>(value); }
+
+}  // namespace
+
+TDateTimeText GetCurrentDateTime(std::uint8_t mode) {
+  TDateTimeText t;
+  if (mode != 1 && mode != 2) {
+    ui::ErrorBox("Wrong Paramter for GetCurrentDateTime Call");
+    return t;
+  }
+  return DateTimeTextOf(dos::CurrentClock().Now(), mode);
+}
+
+TDateTimeText DateTimeTextOf(const dos::DateTime& now, std::uint8_t mode) {
+  TDateTimeText t;
+  if (mode != 1 && mode != 2) return t;
+  if (mode == 1) {
+    t.YearOrHour = U16(now.year);
+    t.MonthOrMinute = U16(now.month);
+    t.DayOrSecond = U16(now.day);
+    t.WeekdayOrHundredths = U16(now.weekday);
+  } else {
+    t.YearOrHour = U16(now.hour);
+    t.MonthOrMinute = U16(now.minute);
+    t.DayOrSecond = U16(now.second);
+    t.WeekdayOrHundredths = U16(now.hundredths);
+  }
+  FillTexts(t, mode == 1 ? '/' : ':', mode == 1);
+  return t;
+}
+
+TFileInfo GetFileInfo(const std::string& path) {
+  TFileInfo info;
+  dos::PathInfo found;
+  if (path.empty() || dos::QueryPath(path, found) != dos::NO_ERROR || !found.Exists) return info;
+  info.Size = found.Entry.Size;
+  info.SizeText = std::to_string(info.Size);
+  info.Found = 1;
+  const dos::DateTime stamp = dos::FromUnixTime(found.Entry.Time);
+  info.DateText = dos::FormatShortDate(stamp).substr(0, 10);
+  info.TimeText = dos::FormatLongTime(stamp).substr(0, 8);
+  return info;
+}
+
+std::string UpperCase850(const std::string& s) {
+  std::string result = UpcaseString(s);
+  for (char& c : result) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0x84: c = static_cast<char>(0x8E); break;
+      case 0x81: c = static_cast<char>(0x9A); break;
+      case 0x94: c = static_cast<char>(0x99); break;
+      default: break;
+    }
+  }
+  return result;
+}
+
+std::int32_t PercentOf(std::int64_t current, std::int64_t total) {
+  ui::ProcessMessages();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+  std::int64_t percent = 0;
+  if (total >= 100) {
+    percent = current / (total / 100);
+  } else if (total > 0) {
+    // Bounded first so that the multiplication cannot overflow; the result is clamped anyway.
+    percent = std::clamp(current, kMin, kMax) * 100 / total;
+  }
+  return static_cast<std::int32_t>(std::clamp(percent, kMin, kMax));
+}
+
+std::string RemoveTrailingBackslash(const std::string& s) {
+  if (!s.empty() && s.back() == '\\') return s.substr(0, s.size() - 1);
+  return s;
+}
+
+std::string SplitFileName(const std::string& path, std::uint8_t mode) {
+  const std::size_t cut = path.find_last_of("\\/:");
+  std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+  const std::string name = path.substr(folder.size());
+  if (!folder.empty() && folder.back() == '/') folder.back() = '\\';
+  const std::size_t dot = name.rfind('.');
+  const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
+  switch (mode) {
+    case 1: return folder.size() == 3 || folder.empty() ? folder : folder.substr(0, folder.size() - 1);
+    case 2: return name;
+    case 3: return UpperCase850(extension);
+    default: return {};
+  }
+}
+
+namespace {
+
+constexpr std::uint8_t kTreeSearchMask = dos::faHidden | dos::faDirectory | dos::faArchive;
+
+bool IsDotName(const std::string& name) { return name == "." || name == ".."; }
+
+std::string LastName(const std::string& path) {
+  const std::size_t cut = path.find_last_of("\\/:");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// Depth first; a plain folder is entered, every other entry is deleted as a file.
+// A folder of another file system is left alone, and a link is removed as it is.
+void EmptyAndRemove(const std::string& folder) {
+  dos::DirSearch search;
+  dos::SearchRec rec;
+  for (int rc = search.FindFirst(folder + "\\*.*", kTreeSearchMask, rec); rc == dos::NO_ERROR;
+       rc = search.FindNext(rec)) {
+    if (IsDotName(rec.Name) || rec.MountPoint) continue;
+    const std::string path = folder + "\\" + rec.Name;
+    if (rec.Attr == dos::faDirectory && !rec.SymLink) {
+      EmptyAndRemove(path);
+    } else if (dos::Erase(path) != dos::NO_ERROR) {
+      ui::ErrorBox("File can not be deleted\r" + folder);
+    }
+  }
+  search.Close();
+  dos::RemoveDir(folder);  // a folder that still holds something stays, silently
+}
+
+}  // namespace
+
+void DeleteDirectoryTree(const std::string& folder) {
+  const std::string f = RemoveTrailingBackslash(folder);
+  // "C:" stands for "C:\" here, a root like any other.
+  if (f.empty() || IsDotName(LastName(f)) || (f.size() == 2 && f[1] == ':')) return;
+  // The walk goes by the full path, so a drive-relative name such as "C:DATA"
+  // means the same folder throughout.
+  const std::string full = RemoveTrailingBackslash(dos::ExpandPath(f));
+  if (full.size() <= 2) return;  // a drive root
+  dos::PathInfo info;
+  if (dos::QueryPath(full, info) != dos::NO_ERROR || !info.Exists || info.Entry.MountPoint) return;
+  if (info.Entry.SymLink) {
+    dos::Erase(full);
+    return;
+  }
+  if (info.Entry.Attr & dos::faDirectory) EmptyAndRemove(full);
+}

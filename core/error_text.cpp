@@ -1,5 +1,0 @@
-#include "core/error_text.h"
-
-#include "platform/dos/result_codes.h"
-
-std::string ErrorCodeText(std::int32_t code) { return dos::MessageText(code); }

@@ -1,0 +1,480 @@
+#include "lists/list_files.h"
+
+#include "lists/comment_memo.h"
+#include "base/data_store.h"
+#include "settings/option_file.h"
+#include "base/run_state.h"
+#include "base/utilities.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/file_system.h"
+#include "platform/dos/replacing_file.h"
+#include "platform/dos/result_codes.h"
+#include "platform/ui/application.h"
+#include "platform/ui/modal.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr char kCommentTag[] = ";!SFV_COM";
+constexpr int kMaxCommentLines = 240;  // per file read: block lines and end tags together
+// No valid entry comes near this: a name of 255 bytes and a checksum.
+constexpr std::size_t kMaxLineLength = 4096;
+constexpr std::size_t kReadBlockSize = 1 << 16;
+constexpr std::size_t kWriteBlockSize = 1 << 16;
+constexpr unsigned char kEndOfFileMark = 26;
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool IsHexText(std::string_view text) { return std::all_of(text.begin(), text.end(), IsHexDigit); }
+
+// Lets the windows handle their messages now and then during a long read,
+// without paying for it on every line.
+class TBreather {
+ public:
+  void Breathe() {
+    if (++calls_ % 64 != 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < std::chrono::milliseconds(5)) return;
+    ui::ProcessMessages();
+    last_ = std::chrono::steady_clock::now();
+  }
+
+ private:
+  unsigned calls_ = 0;
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// The list file's bytes, read in large blocks.
+class TListSource {
+ public:
+  int Open(const std::string& name) { return file_.Open(name, dos::Access::Read); }
+  int Close() { return file_.Close(); }
+  int Error() const { return error_; }
+
+  // True at the end of the file, and after a failed read.
+  bool AtEnd() {
+    if (pos_ < len_) return false;
+    if (end_ || error_ != 0) return true;
+    std::size_t got = 0;
+    error_ = file_.Read(block_.data(), block_.size(), got);
+    if (error_ != 0 || got == 0) {
+      end_ = true;
+      return true;
+    }
+    pos_ = 0;
+    len_ = got;
+    return false;
+  }
+
+  bool NextByte(unsigned char& byte) {
+    if (AtEnd()) return false;
+    byte = static_cast<unsigned char>(block_[pos_++]);
+    return true;
+  }
+
+ private:
+  dos::File file_;
+  std::vector<char> block_ = std::vector<char>(kReadBlockSize);
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  bool end_ = false;
+  int error_ = 0;
+};
+
+struct TStoredEntry {
+  std::string checksum;
+  std::string name;
+};
+
+// One read of a list. What it finds reaches the store only when the whole file
+// has been read, so a read that fails leaves the store as it was.
+struct TListRead {
+  TListSource source;
+  TBreather breather;
+  std::string line;
+  int commentLineCount = 0;
+  std::vector<TStoredEntry> entries;
+  std::vector<std::string> sizes;
+  std::vector<std::string> comments;  // lines of the blocks that ended at their tag
+  int checksumMode = -1;  // of the last entry line; -1 before the first
+};
+
+enum class ListLineFormat { Sfv, Md5 };
+enum class ReadOutcome { Done, ReadFailed, CommentBlockFailed };
+
+bool ListReadRunning = false;
+
+class TListReadGuard {
+ public:
+  TListReadGuard() { ListReadRunning = true; }
+  ~TListReadGuard() { ListReadRunning = false; }
+  TListReadGuard(const TListReadGuard&) = delete;
+  TListReadGuard& operator=(const TListReadGuard&) = delete;
+};
+
+void InitListRead(TListRead& read) {
+  CommentBlockRead = 0;
+  read.commentLineCount = 0;
+}
+
+// One line: ends at LF, at the byte 26, or at CR, which takes the byte after it
+// along as the LF of a CR LF pair. Overlong lines keep their beginning.
+void ReadListLine(TListRead& read) {
+  read.line.clear();
+  unsigned char byte = 0;
+  while (read.source.NextByte(byte)) {
+    if (byte == '\r') {
+      read.source.NextByte(byte);
+      return;
+    }
+    if (byte == '\n' || byte == kEndOfFileMark) return;
+    if (read.line.size() < kMaxLineLength) read.line.push_back(static_cast<char>(byte));
+  }
+}
+
+// An MD5 entry: 32 hex digits, a blank, a blank or "*" (the two forms md5sum
+// writes), and a name of at least one character. Any other line is SFV.
+ListLineFormat CheckMd5LineFormat(const std::string& line) {
+  if (line.size() < 35) return ListLineFormat::Sfv;
+  if (!IsHexText(std::string_view(line).substr(0, 32))) return ListLineFormat::Sfv;
+  if (line[32] != ' ') return ListLineFormat::Sfv;
+  if (line[33] != ' ' && line[33] != '*') return ListLineFormat::Sfv;
+  return ListLineFormat::Md5;
+}
+
+// What ErrorMode says about a line that is no valid entry: 1 an error box,
+// 2 the box and the end of the program, 3 nothing. True for any other mode,
+// which splits such a line as it stands where it can.
+bool ReportInvalidEntry(const std::string& line) {
+  const std::uint8_t mode = OptionRecord.ErrorMode;
+  if (mode == 1 || mode == 2) ui::ErrorBox("Invalid Entry in SFV File found\rEntry : " + line + "is invalid");
+  if (mode == 2) dos::Halt(0);
+  return mode != 1 && mode != 3;
+}
+
+// A name that would lead out of the list's folder is an invalid entry under
+// every ErrorMode.
+void AddEntry(TListRead& read, std::string checksum, std::string name) {
+  if (!name.empty() && !StaysInListFolder(name)) {
+    ReportInvalidEntry(read.line);
+    return;
+  }
+  read.entries.push_back({std::move(checksum), std::move(name)});
+}
+
+void ParseMd5Line(TListRead& read) { AddEntry(read, read.line.substr(0, 32), read.line.substr(34)); }
+
+// The name, one blank, and the checksum as the last eight characters.
+void ParseSfvLine(TListRead& read) {
+  const std::string& line = read.line;
+  const bool tooShort = line.size() < 9;
+  if ((tooShort || line[line.size() - 9] != ' ') && (!ReportInvalidEntry(line) || tooShort)) return;
+  AddEntry(read, line.substr(line.size() - 8), line.substr(0, line.size() - 9));
+}
+
+// The size among columns 2 to 15 of a comment line: blanks and letters are
+// passed over, the digits collected until a blank follows one. A size too long
+// for those columns runs on past column 15.
+std::string SizeTextOf(const std::string& line) {
+  constexpr std::size_t kLastColumn = 15;
+  std::string size;
+  std::size_t i = 1;
+  for (; i < line.size() && i < kLastColumn; ++i) {
+    const char c = line[i];
+    if (c == ' ' || IsLetter(c)) continue;
+    if (!IsDigit(c)) return {};
+    size.push_back(c);
+    if (i + 1 < line.size() && line[i + 1] == ' ') return size;
+  }
+  if (i == kLastColumn && IsDigit(line[i - 1]))
+    for (; i < line.size() && IsDigit(line[i]); ++i) size.push_back(line[i]);
+  return size;
+}
+
+// The lines up to the next tag line. They are kept for the memo only when the
+// block ends at its tag.
+bool ReadCommentBlock(TListRead& read) {
+  CommentBlockRead = 1;
+  std::vector<std::string> lines;
+  bool ended = false;
+  for (;;) {
+    ++read.commentLineCount;
+    ReadListLine(read);
+    if (read.source.Error() != 0) break;
+    read.breather.Breathe();
+    if (read.commentLineCount > kMaxCommentLines) break;
+    if (StartsWith(read.line, kCommentTag)) {
+      ended = true;
+      break;
+    }
+    lines.push_back(read.line);
+  }
+  CommentMemo.SetReadOnly();
+  if (ended) {
+    read.comments.insert(read.comments.end(), lines.begin(), lines.end());
+    return true;
+  }
+  if (read.source.Error() == 0) {  // a read error is the caller's to report
+    ShowListFileError("", 0, lfeCorruptComment);
+    OptionRecord.IgnoreSfvComments = true;
+  }
+  CommentBlockRead = 0;
+  return false;
+}
+
+void ReadEntryLine(TListRead& read) {
+  if (CheckMd5LineFormat(read.line) == ListLineFormat::Md5) {
+    read.checksumMode = 0;
+    ParseMd5Line(read);
+  } else {
+    read.checksumMode = 1;
+    ParseSfvLine(read);
+  }
+}
+
+ReadOutcome ReadListLines(TListRead& read) {
+  while (!read.source.AtEnd()) {
+    read.breather.Breathe();
+    ReadListLine(read);
+    if (read.source.Error() != 0) break;
+    if (read.line.empty()) continue;
+    if (read.line[0] != ';') {
+      ReadEntryLine(read);
+      continue;
+    }
+    std::string size = SizeTextOf(read.line);
+    if (!size.empty()) read.sizes.push_back(std::move(size));
+    if (StartsWith(read.line, kCommentTag) && !OptionRecord.IgnoreSfvComments && !ReadCommentBlock(read))
+      return read.source.Error() != 0 ? ReadOutcome::ReadFailed : ReadOutcome::CommentBlockFailed;
+  }
+  return read.source.Error() != 0 ? ReadOutcome::ReadFailed : ReadOutcome::Done;
+}
+
+// The blocks that ended stay in the memo also when a later block fails and
+// the file is read again without blocks; a read that fails adds none.
+void StoreComments(const TListRead& read) {
+  for (const std::string& line : read.comments) CommentMemo.Add(line);
+}
+
+void StoreListRead(const TListRead& read) {
+  StoreComments(read);
+  for (const TStoredEntry& entry : read.entries) {
+    InfoData.lbPreStoredChecksum.Add(entry.checksum);
+    InfoData.lbPreStoredFilename.Add(entry.name);
+    StoredNames.Add(entry.name);
+  }
+  for (const std::string& size : read.sizes) InfoData.lbPreStoredFilesize.Add(size);
+  if (read.checksumMode >= 0) ChecksumMode = static_cast<std::uint8_t>(read.checksumMode);
+}
+
+bool IsFolder(const std::string& name) {
+  dos::PathInfo info;
+  return dos::QueryPath(name, info) == dos::NO_ERROR && info.Exists && (info.Entry.Attr & dos::faDirectory) != 0;
+}
+
+// One pass over the file; a failed comment block asks for another.
+ReadOutcome ReadListPass(const std::string& name, bool& result) {
+  TListRead read;
+  InitListRead(read);
+  FileInfo = GetFileInfo(name);
+  result = false;
+  if (IsFolder(name)) {
+    ShowListFileError(name, dos::ERROR_ACCESS_DENIED, lfeReadFailed);
+    return ReadOutcome::ReadFailed;
+  }
+  if (FileInfo.Found != 0 && FileInfo.Size == 0) return ReadOutcome::Done;
+  const int rc = read.source.Open(name);
+  if (rc != dos::NO_ERROR) {
+    ShowListFileError(name, rc, lfeOpenList);
+    return ReadOutcome::ReadFailed;
+  }
+  const ReadOutcome outcome = ReadListLines(read);
+  if (outcome == ReadOutcome::ReadFailed) {
+    ShowListFileError(name, read.source.Error(), lfeReadFailed);
+    CommentBlockRead = 0;
+    return outcome;
+  }
+  if (outcome == ReadOutcome::CommentBlockFailed) {
+    StoreComments(read);
+    const int closed = read.source.Close();
+    if (closed != dos::NO_ERROR) ShowListFileError("", closed, lfeCloseList);
+    return outcome;
+  }
+  read.source.Close();
+  StoreListRead(read);
+  result = true;
+  return outcome;
+}
+
+std::string ListFileErrorText(const std::string& name, int code, ListFileErrorKind kind) {
+  const std::string c = NumberToString(code);
+  switch (kind) {
+    case lfeOpenList: return "Cannot Open SFV File\rError Code :" + c + "\rFilename :" + name;
+    case lfeCreateList: return "Cannot Create SFV File , Error Code " + c;
+    case lfeDeleteBadFile: return "Cannot Delete BAD File";
+    case lfeOpenInput: return "Cannot Open Input File , Error Code " + c;
+    case lfeFileAge: return "The FileAge Call Returned -1";
+    case lfeSpaceCount: return "Value \"SpaceCount\" too smal";
+    case lfeWriteFailed: return "Failed to write Data on drive (Disk Full ?) , ErrorCode " + c;
+    case lfeReopenList: return "Failed to RE-Open the SFV File , ErrorCode " + c;
+    case lfeSeekEof: return "SeekEOF(F) faild , ErrorCode " + c;
+    case lfeCorruptComment:
+      return "Corrupt SFV File found :  Missing TAG \"SFV_COMMENT_END\"\r\r"
+             "Therforce the CheckBox \"Ignore SFV Comments\" in the Programs Settings Notebook must have been "
+             "cheked";
+    case lfeCloseList: return "Error Closing SFV File, Error Code " + c;
+    case lfeReadFailed: return "Error during reading SFV/MD5 File,Error Code :" + c;
+  }
+  return {};
+}
+
+// Writes whole lines, CR LF behind each, in large blocks; after the first
+// failure it writes nothing more and keeps that failure's code.
+class TListWriter {
+ public:
+  explicit TListWriter(dos::ReplacingFile& file) : file_(file) {}
+
+  void Line(std::string_view text) {
+    if (error_ != 0) return;
+    buffer_.append(text);
+    buffer_.append("\r\n");
+    if (buffer_.size() >= kWriteBlockSize) WriteBuffer();
+  }
+
+  // Everything on the disk and the list in its place; the first failure's code.
+  int Finish() {
+    WriteBuffer();
+    dos::ReplacingFile::Stage failedAt = dos::ReplacingFile::Stage::Write;
+    if (error_ == 0) error_ = file_.Commit(failedAt);
+    return error_;
+  }
+
+ private:
+  void WriteBuffer() {
+    if (error_ == 0 && !buffer_.empty()) error_ = file_.Write(buffer_);
+    buffer_.clear();
+  }
+
+  dos::ReplacingFile& file_;
+  std::string buffer_;
+  int error_ = 0;
+};
+
+// A file whose run gave no checksum (the placeholder of an unreadable file), or
+// whose name would break the list's lines or be refused by the reader, is left
+// out: the list must read back.
+bool BelongsInList(int index, std::size_t checksumLength) {
+  if (index >= InfoData.lbFilesChecksum.Count()) return false;
+  const std::string& checksum = InfoData.lbFilesChecksum[index];
+  return checksum.size() == checksumLength && IsHexText(checksum) && IsPlainFileName(InfoData.lbSelectedFiles[index]);
+}
+
+std::string SizeLine(const TFileInfo& info, const std::string& name) {
+  // Right-aligned to end in column 14; a longer size keeps one blank before it.
+  const std::size_t blanks = info.SizeText.size() < 13 ? 13 - info.SizeText.size() : 1;
+  std::string line(1 + blanks, ' ');
+  line[0] = ';';
+  return line + info.SizeText + "  " + info.TimeText + " " + info.DateText + " " + name;
+}
+
+void WriteCommentBlock(TListWriter& writer) {
+  writer.Line(";!SFV_COMMENT_START");
+  for (const std::string& line : CommentMemo.Lines()) writer.Line(line);
+  writer.Line(";!SFV_COMMENT_END");
+}
+
+void WriteSfvList(TListWriter& writer, const std::string& date, const std::string& time) {
+  constexpr std::size_t kCrcLength = 8;
+  writer.Line("; Generated by Tarvelo 2.0 (Build 115)on " + date + " at " + time);
+  writer.Line(";");
+  if (CommentMemo.Modified()) WriteCommentBlock(writer);
+  const int count = InfoData.lbSelectedFiles.Count();
+  for (int i = 0; i < count; ++i) {
+    if (!BelongsInList(i, kCrcLength)) continue;
+    const std::string& name = InfoData.lbSelectedFiles[i];
+    const TFileInfo info = GetFileInfo(name);
+    if (info.Found != 0) writer.Line(SizeLine(info, name));
+  }
+  for (int i = 0; i < count; ++i)
+    if (BelongsInList(i, kCrcLength)) writer.Line(InfoData.lbSelectedFiles[i] + " " + InfoData.lbFilesChecksum[i]);
+}
+
+void WriteMd5List(TListWriter& writer) {
+  constexpr std::size_t kMd5Length = 32;
+  const int count = InfoData.lbSelectedFiles.Count();
+  for (int i = 0; i < count; ++i)
+    if (BelongsInList(i, kMd5Length)) writer.Line(InfoData.lbFilesChecksum[i] + " *" + InfoData.lbSelectedFiles[i]);
+}
+
+bool IsControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+}  // namespace
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.size() >= 2 && name[1] == ':' && IsLetter(name[0])) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) { return IsSeparator(c) || IsControlCharacter(c); });
+}
+
+bool StaysInListFolder(std::string_view name) {
+  if (name.empty() || IsSeparator(name[0])) return false;
+  bool named = false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = std::min(name.find_first_of("\\/", start), name.size());
+    const std::string_view part = name.substr(start, end - start);
+    if (!part.empty() && part != ".") {
+      if (!IsPlainFileName(part)) return false;
+      named = true;
+    }
+    start = end + 1;
+  }
+  return named;
+}
+
+void ShowListFileError(const std::string& name, int code, ListFileErrorKind kind) {
+  ui::MessageBox(ListFileErrorText(name, code, kind), ui::BoxKind::Error, ui::mbOK);
+}
+
+bool ReadChecksumFile(const std::string& name) {
+  if (ListReadRunning) return false;  // a window message got in during a read
+  TListReadGuard guard;
+  bool result = false;
+  while (ReadListPass(name, result) == ReadOutcome::CommentBlockFailed) {
+  }
+  return result;
+}
+
+bool WriteChecksumFile() {
+  // One reading of the clock, so that date and time cannot straddle midnight.
+  const dos::DateTime now = dos::CurrentClock().Now();
+  const std::string time = DateTimeTextOf(now, 2).JoinedText;
+  DateTimeText = DateTimeTextOf(now, 1);
+  const std::string& path = InfoData.EditChecksum_File_Filename;
+  // The list is written beside an old one of the same name and takes its place
+  // only when complete, so a failed write never costs the user the old list.
+  dos::ReplacingFile file(path);
+  const int created = file.Create();
+  if (created != dos::NO_ERROR) {
+    ui::ErrorBox("File creation faild\r" + NumberToString(created) + "\r" + path);
+    return false;
+  }
+  TListWriter writer(file);
+  if (ChecksumMode == 1)
+    WriteSfvList(writer, DateTimeText.JoinedText, time);
+  else if (ChecksumMode == 0)
+    WriteMd5List(writer);
+  const int rc = writer.Finish();
+  if (rc != dos::NO_ERROR) {
+    ShowListFileError("", rc, lfeWriteFailed);
+    return false;
+  }
+  return true;
+}

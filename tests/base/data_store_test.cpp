@@ -1,0 +1,91 @@
+#include "base/data_store.h"
+#include "base/run_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TTextList ListOf(const std::vector<std::string>& items) {
+  TTextList list;
+  for (const auto& item : items) list.Add(item);
+  return list;
+}
+
+struct IndexOfCase {
+  std::vector<std::string> items;
+  std::string name;
+  int expected;
+};
+
+class TextListIndexOf : public testing::TestWithParam<IndexOfCase> {};
+
+TEST_P(TextListIndexOf, FindsFirstMatch) {
+  const auto& c = GetParam();
+  EXPECT_EQ(ListOf(c.items).IndexOf(c.name), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextListIndexOf,
+    testing::Values(
+        IndexOfCase{{"a.txt", "FILE.TXT", "b.txt"}, "file.txt", 1},   // A to Z without case
+        IndexOfCase{{"x", "File.Txt", "FILE.TXT"}, "FILE.TXT", 1},    // the first of two equal names
+        IndexOfCase{{"dup", "dup"}, "DUP", 0},
+        IndexOfCase{{"\x8E" "rger"}, "\x84" "rger", -1},             // code page 850 letters by value
+        IndexOfCase{{"\x84" "rger"}, "\x84" "RGER", 0},
+        IndexOfCase{{"abc"}, "ab", -1},                               // whole text against whole text
+        IndexOfCase{{"ab"}, "abc", -1},
+        IndexOfCase{{"", "a"}, "", 0},
+        IndexOfCase{{"[a]", "{A}"}, "{a}", 1},                        // only letters fold: [ and { differ
+        IndexOfCase{{}, "a", -1}));
+
+TEST(TextList, ClearForgetsEntriesAndLaterAddsAreFound) {
+  TTextList list = ListOf({"one", "two"});
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.IndexOf("one"), -1);
+  list.Add("TWO");
+  EXPECT_EQ(list.IndexOf("two"), 0);
+  EXPECT_EQ(list.Get(0), "TWO");
+}
+
+TEST(TextList, ReadingBeyondTheEndThrows) {
+  const TTextList list = ListOf({"only"});
+  EXPECT_THROW(list.Get(1), std::out_of_range);
+  EXPECT_THROW(list.Get(-1), std::out_of_range);
+}
+
+TEST(TextList, HundredThousandEntriesAreAllFoundAtTheirFirstIndex) {
+  TTextList list;
+  constexpr int kCount = 100000;
+  for (int i = 0; i < kCount; ++i) list.Add("file" + std::to_string(i) + ".bin");
+  list.Add("FILE0.BIN");  // a later duplicate in another case
+  int misses = 0;
+  for (int i = 0; i < kCount; ++i) misses += list.IndexOf("FILE" + std::to_string(i) + ".BIN") != i;
+  EXPECT_EQ(misses, 0);
+  EXPECT_EQ(list.Count(), kCount + 1);
+}
+
+TEST(DataStore, ClearDataEmptiesTheRunsListsAndKeepsTheTimerListsAndTarget) {
+  TInfoDataStore store;
+  TTextList* run[] = {&store.lbSelectedFiles, &store.lbPreStoredFilename, &store.lbPreStoredChecksum,
+                      &store.lbPreStoredFilesize, &store.lbFilesChecksum, &store.lbBadFiles,
+                      &store.lbFileNotFound};
+  TTextList* kept[] = {&store.lbTimerDirs, &store.LastTimerTime};
+  for (TTextList* list : run) list->Add("x");
+  for (TTextList* list : kept) list->Add("12:00:00");
+  store.EditChecksum_File_Filename = "C:\\DATA\\NEW.SFV";
+  StoredNames.Add("x");
+
+  store.ClearData();
+
+  for (TTextList* list : run) EXPECT_EQ(list->Count(), 0);
+  for (TTextList* list : kept) EXPECT_EQ(list->Count(), 1);
+  EXPECT_EQ(store.EditChecksum_File_Filename, "C:\\DATA\\NEW.SFV");
+  EXPECT_EQ(StoredNames.Count(), 0);
+  EXPECT_EQ(store.lbPreStoredFilename.IndexOf("x"), -1);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "base/data_store.h"
+#include "checking/data_store_window.h"
+#include "base/run_state.h"
+#include "platform/ui/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Fill(TTextList& list, const std::vector<std::string>& items) {
+  for (const auto& item : items) list.Add(item);
+}
+
+// A store as a read list leaves it, and the window over it shown modally; the
+// test acts inside the showing.
+class InfoWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InfoData.ClearData();
+    Fill(InfoData.lbPreStoredFilename, {"A.TXT", "b.txt", "A.TXT"});
+    Fill(InfoData.lbPreStoredChecksum, {"11111111", "22222222", "33333333"});
+    Fill(InfoData.lbPreStoredFilesize, {"10", "20"});
+    Fill(InfoData.lbSelectedFiles, {"a.txt", "missing.bin", "B.TXT", "a.TXT"});
+    Fill(InfoData.lbFilesChecksum, {"11111111"});
+    Fill(InfoData.lbFileNotFound, {"gone.txt", "lost.txt", "away.txt", "void.txt", "nil.txt"});
+    InfoData.EditChecksum_File_Filename = "C:\\DATA\\NEW.SFV";
+  }
+  void TearDown() override {
+    InfoData.ClearData();
+    ChecksumMode = 0;
+  }
+
+  void ShowAndDo(const std::function<void()>& act) {
+    ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+      EXPECT_EQ(showing.caption, "Information ");
+      act();
+      return static_cast<int>(ui::cmOK);
+    });
+    form_.ShowModal();
+  }
+
+  std::array<int, 3> StoredSelection() const {
+    return {form_.lbPreStoredChecksum->ItemIndex(), form_.lbPreStoredFilename->ItemIndex(),
+            form_.lbPreStoredFilesize->ItemIndex()};
+  }
+
+  TInfoDataForm form_;
+};
+
+TEST_F(InfoWindowTest, ShowsCountsAndTheStoredLists) {
+  ShowAndDo([&] {
+    EXPECT_EQ(form_.PreStoredChecksumAmount->Caption(), "3");
+    EXPECT_EQ(form_.PreStoredFileNameAmount->Caption(), "3");
+    EXPECT_EQ(form_.PrestroedFilesizeAmount->Caption(), "2");
+    EXPECT_EQ(form_.ChecksumFromFileAmount->Caption(), "1");
+    EXPECT_EQ(form_.SelectedEntrysAmount->Caption(), "4");
+    EXPECT_EQ(form_.FilesnotFoundAmount->Caption(), "5");
+    EXPECT_EQ(form_.lbPreStoredFilename->Items(), InfoData.lbPreStoredFilename.Items());
+    EXPECT_EQ(form_.lbSelectedFiles->Items(), InfoData.lbSelectedFiles.Items());
+    EXPECT_EQ(form_.EditChecksum_File_Filename->Text(), "C:\\DATA\\NEW.SFV");
+    EXPECT_FALSE(form_.WarningLabel->Visible());
+  });
+}
+
+TEST_F(InfoWindowTest, ChecksumModeLabelFollowsTheMode) {
+  const std::pair<std::uint8_t, const char*> cases[] = {{0, "MD5 Hash"}, {1, "SFV CRC-32"}, {2, "SFV CRC-32"}};
+  for (const auto& [mode, text] : cases) {
+    ChecksumMode = mode;
+    ShowAndDo([&, text = text] { EXPECT_EQ(form_.LabelChecksumMode->Caption(), text); });
+  }
+}
+
+struct FocusCase {
+  int selected;
+  std::string index;
+  bool warning;
+  std::array<int, 3> stored;  // checksum, name, size
+};
+
+TEST_F(InfoWindowTest, FocusedSelectedFileIsLookedUpAmongTheStoredNames) {
+  const FocusCase cases[] = {
+      {1, "-1", true, {-1, -1, -1}},  // missing: nothing selected, the warning shows
+      {0, "0", false, {0, 0, 0}},     // other case of a to z, first of two equal names
+      {2, "1", false, {1, 1, 1}},
+      {1, "-1", true, {-1, -1, -1}},
+  };
+  ShowAndDo([&] {
+    for (const FocusCase& c : cases) {
+      SCOPED_TRACE(c.selected);
+      form_.lbSelectedFiles->SetItemIndex(c.selected);
+      EXPECT_EQ(form_.LabelReturnedIndex->Caption(), c.index);
+      EXPECT_EQ(form_.WarningLabel->Visible(), c.warning);
+      EXPECT_EQ(StoredSelection(), c.stored);
+    }
+  });
+}
+
+TEST_F(InfoWindowTest, RowBeyondTheEndOfAShorterListSelectsNothingThere) {
+  ShowAndDo([&] {
+    form_.lbSelectedFiles->SetItemIndex(3);  // a.TXT again: index 0
+    form_.SelectStoredRow(2);
+    EXPECT_EQ(StoredSelection(), (std::array<int, 3>{2, 2, -1}));
+  });
+}
+
+TEST_F(InfoWindowTest, FocusedStoredRowIsSelectedInAllThreeLists) {
+  ShowAndDo([&] {
+    form_.lbPreStoredFilesize->SetItemIndex(1);
+    EXPECT_EQ(StoredSelection(), (std::array<int, 3>{1, 1, 1}));
+    form_.lbPreStoredChecksum->SetItemIndex(0);
+    EXPECT_EQ(StoredSelection(), (std::array<int, 3>{0, 0, 0}));
+    form_.lbPreStoredFilename->SetItemIndex(2);
+    EXPECT_EQ(StoredSelection(), (std::array<int, 3>{2, 2, -1}));
+  });
+}
+
+TEST_F(InfoWindowTest, ClearDataEmptiesTheStoreAndHidesTheWarning) {
+  StoredNames.Add("A.TXT");
+  ShowAndDo([&] { form_.lbSelectedFiles->SetItemIndex(1); });
+  ASSERT_TRUE(form_.WarningLabel->Visible());
+  form_.ClearData();
+  EXPECT_FALSE(form_.WarningLabel->Visible());
+  EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 0);
+  EXPECT_EQ(InfoData.lbSelectedFiles.Count(), 0);
+  EXPECT_EQ(StoredNames.Count(), 0);
+  EXPECT_EQ(InfoData.EditChecksum_File_Filename, "C:\\DATA\\NEW.SFV");
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "base/error_text.h"
+#include "engines/md5_engine.h"
+#include "base/utilities.h"
+#include "platform/dos/result_codes.h"
+#include "support/beep_counter.h"
+#include "support/box_recorder.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Bytes(std::size_t count) {
+  std::string bytes(count, '\0');
+  for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>((i * 131 + i / 251) & 0xFF);
+  return bytes;
+}
+
+std::string DigestOf(const std::string& bytes) {
+  TCustomMD5 engine;
+  engine.MD5Update(bytes.data(), bytes.size());
+  return engine.DigestText();
+}
+
+class Positions : public MD5Progress {
+ public:
+  void SetPosition(std::int32_t percent) override { seen.push_back(percent); }
+  bool CancelRequested() override { return cancel; }
+  std::vector<std::int32_t> seen;
+  bool cancel = false;
+};
+
+class MD5FileTest : public testing::Test {
+ protected:
+  MD5FileTest() { MD5CancelRequested = 0; }
+  ~MD5FileTest() override { MD5CancelRequested = 0; }
+
+  TempDrive drive_;
+  BoxRecorder boxes_;
+  BeepCounter beeps_;
+};
+
+TEST_F(MD5FileTest, AFileOfWholeBlocksEndsWithAnEmptyRead) {
+  const std::string bytes = Bytes(2 * 8192);
+  drive_.WriteFile("TWO.BIN", bytes);
+  FaultyFileSystem counting;
+  Positions progress;
+  EXPECT_EQ(MD5OfFile("TWO.BIN", progress), DigestOf(bytes));
+  EXPECT_EQ(counting.Calls(FaultyFileSystem::Op::Read), 3);
+  EXPECT_EQ(progress.seen, (std::vector<std::int32_t>{0, 50, 100}));
+  EXPECT_EQ(FileInfo.Size, 2 * 8192);
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(MD5FileTest, SizesAroundABlockDigestLikeTheEngine) {
+  for (std::size_t size : {0u, 1u, 99u, 8191u, 8193u, 3 * 8192u + 17u}) {
+    drive_.WriteFile("F.BIN", Bytes(size));
+    EXPECT_EQ(MD5OfFile("F.BIN"), DigestOf(Bytes(size))) << size;
+  }
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(MD5FileTest, AMissingFileIsErrorWithOneBox) {
+  EXPECT_EQ(MD5OfFile("GONE.BIN"), "ERROR");
+  EXPECT_EQ(boxes_.Texts(), std::vector<std::string>{ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) + "\rGONE.BIN"});
+  EXPECT_EQ(beeps_.beeps, 1);
+}
+
+struct FaultCase {
+  const char* what;
+  FaultyFileSystem::Op op;
+  int code;
+};
+
+class MD5FileFaults : public MD5FileTest, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(MD5FileFaults, GiveErrorWithTheRealCode) {
+  drive_.WriteFile("BAD.BIN", Bytes(3 * 8192));
+  FaultyFileSystem faults;
+  if (GetParam().op == FaultyFileSystem::Op::Read)
+    faults.LimitReads("BAD.BIN", 8192, GetParam().code);
+  else
+    faults.Fail(GetParam().op, "BAD.BIN", GetParam().code);
+  TMD5 engine;
+  engine.DigestFile("BAD.BIN");
+  EXPECT_TRUE(engine.Error);
+  EXPECT_EQ(MD5OfFile("BAD.BIN"), "ERROR");
+  EXPECT_EQ(boxes_.Texts(), std::vector<std::string>(2, ErrorCodeText(GetParam().code) + "\rBAD.BIN"));
+  EXPECT_EQ(faults.OpenHandles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Digest, MD5FileFaults,
+                         testing::Values(FaultCase{"Open", FaultyFileSystem::Op::Open, dos::ERROR_ACCESS_DENIED},
+                                         FaultCase{"Read", FaultyFileSystem::Op::Read, dos::ERROR_READ_FAULT}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(MD5FileTest, AFolderIsError) {
+  drive_.WriteFile("DIR/inside", "x");
+  EXPECT_EQ(MD5OfFile("DIR"), "ERROR");
+  EXPECT_EQ(boxes_.shown.size(), 1u);
+}
+
+TEST_F(MD5FileTest, ACancelAlreadySetStillDigestsTheFirstBlock) {
+  const std::string bytes = Bytes(3 * 8192);
+  drive_.WriteFile("THREE.BIN", bytes);
+  MD5CancelRequested = 1;
+  TMD5 byFlag;
+  byFlag.DigestFile("THREE.BIN");
+  EXPECT_FALSE(byFlag.Error);
+  EXPECT_EQ(byFlag.DigestText(), DigestOf(bytes.substr(0, 8192)));
+
+  MD5CancelRequested = 0;
+  Positions progress;
+  progress.cancel = true;
+  TMD5 byProgress;
+  byProgress.DigestFile("THREE.BIN", progress);
+  EXPECT_EQ(byProgress.DigestText(), DigestOf(bytes.substr(0, 8192)));
+  EXPECT_EQ(progress.seen, std::vector<std::int32_t>{0});
+}
+
+}  // namespace
