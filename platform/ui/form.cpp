@@ -290,6 +290,7 @@ void TForm::Close() {
   }
   Widget()->close();
   inClose_ = false;
+  if (!modal_) FormClosed(*this);
 }
 
 void TForm::WindowCloseCommand() {
