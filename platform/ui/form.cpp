@@ -210,6 +210,7 @@ void TForm::WindowResized(int clientWidth, int windowHeight) {
 
 void TForm::RunSetupHandlers(TControl& control) {
   for (TControl* child : control.Controls()) {
+    child->SetupShow();
     child->Raise(child->OnSetupShow);
     RunSetupHandlers(*child);
   }

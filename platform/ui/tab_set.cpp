@@ -130,7 +130,9 @@ void TTabSet::Paint() {
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     painter.setPen(colours.color(QPalette::WindowText));
     if (style_ == TTabStyle::OwnerDraw && OnDrawTab && !Owner().Dying()) {
-      TPainterCanvas canvas(painter, height);
+      TCanvas canvas(painter, widget_->width(), height, rect);
+      canvas.SetColor(static_cast<int>(colours.color(QPalette::WindowText).rgb() & 0xFFFFFF));
+      canvas.SetTextTransparent(true);
       OnDrawTab(this, canvas, rect, i, selected);
     } else {
       painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, ToDisplay(tabs_[static_cast<std::size_t>(i)]));

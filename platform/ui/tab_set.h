@@ -4,6 +4,7 @@
 // With the owner-draw style the program measures (OnMeasureTab) and draws
 // (OnDrawTab) each tab's face itself.
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/component.h"
 
 #include <string>
