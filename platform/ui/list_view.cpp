@@ -28,8 +28,7 @@ struct TListView::Icons {
 TListView::TListView(TForm& owner, TControl* parent)
     : TControl(owner, parent, new QListWidget(ParentWidgetFor(owner, parent))),
       list_(static_cast<QListWidget*>(Widget())),
-      icons_(std::make_unique<Icons>()),
-      images_(owner, nullptr) {
+      icons_(std::make_unique<Icons>()) {
   list_->setViewMode(QListView::IconMode);
   list_->setMovement(QListView::Static);
   list_->setResizeMode(QListView::Adjust);
@@ -44,8 +43,16 @@ TListView::TListView(TForm& owner, TControl* parent)
 
 TListView::~TListView() = default;
 
+int TListView::AddPicture(const TBitmap& picture) {
+  for (std::size_t i = 0; i < images_.size(); ++i)
+    if (images_[i].Image().size() == picture.Image().size() && images_[i].Image() == picture.Image())
+      return static_cast<int>(i);
+  images_.push_back(picture);
+  return static_cast<int>(images_.size()) - 1;
+}
+
 int TListView::AddNode(const std::string& caption, const TBitmap* picture) {
-  const int pictureIndex = (picture != nullptr && !picture->Empty()) ? images_.Add(*picture) : -1;
+  const int pictureIndex = (picture != nullptr && !picture->Empty()) ? AddPicture(*picture) : -1;
   const bool newPicture = pictureIndex >= 0 && pictureIndex == static_cast<int>(icons_->byPicture.size());
   captions_.push_back(caption);
   pictures_.push_back(pictureIndex);
@@ -56,7 +63,7 @@ int TListView::AddNode(const std::string& caption, const TBitmap* picture) {
     UpdateIcons();  // the first picture may decide the size of all of them
   else if (newPicture)
     icons_->byPicture.emplace_back(QPixmap::fromImage(
-        images_.Picture(pictureIndex).Image().scaled(BitmapWidth(), BitmapHeight(), Qt::IgnoreAspectRatio)));
+        images_[static_cast<std::size_t>(pictureIndex)].Image().scaled(BitmapWidth(), BitmapHeight(), Qt::IgnoreAspectRatio)));
   if (pictureIndex >= 0) item->setIcon(icons_->byPicture[static_cast<std::size_t>(pictureIndex)]);
   return Count() - 1;
 }
@@ -75,7 +82,7 @@ void TListView::Clear() {
   list_->clear();
   captions_.clear();
   pictures_.clear();
-  images_.Clear();
+  images_.clear();
   icons_->byPicture.clear();
 }
 
@@ -87,12 +94,12 @@ void TListView::SetBitmapSize(int width, int height) {
 
 int TListView::BitmapWidth() const {
   if (bitmapWidth_ > 0) return bitmapWidth_;
-  return images_.Count() > 0 ? images_.Picture(0).Width() : 0;
+  return images_.empty() ? 0 : images_.front().Width();
 }
 
 int TListView::BitmapHeight() const {
   if (bitmapHeight_ > 0) return bitmapHeight_;
-  return images_.Count() > 0 ? images_.Picture(0).Height() : 0;
+  return images_.empty() ? 0 : images_.front().Height();
 }
 
 void TListView::UpdateIcons() {
@@ -101,8 +108,8 @@ void TListView::UpdateIcons() {
   list_->setIconSize(QSize(width, height));
   std::vector<QIcon>& icons = icons_->byPicture;
   icons.clear();
-  for (int i = 0; i < images_.Count(); ++i)
-    icons.emplace_back(QPixmap::fromImage(images_.Picture(i).Image().scaled(width, height, Qt::IgnoreAspectRatio)));
+  for (const TBitmap& picture : images_)
+    icons.emplace_back(QPixmap::fromImage(picture.Image().scaled(width, height, Qt::IgnoreAspectRatio)));
   for (int row = 0; row < list_->count(); ++row) {
     const int picture = pictures_[static_cast<std::size_t>(row)];
     list_->item(row)->setIcon(picture >= 0 ? icons[static_cast<std::size_t>(picture)] : QIcon());

@@ -1,10 +1,9 @@
 #pragma once
 // TListView: the symbol list. Each node has a caption and a picture, shown as
-// an icon with its caption below, nodes flowing left to right. Pictures are
-// kept once each in the view's image list and drawn stretched to BitmapSize.
+// an icon with its caption below, nodes flowing left to right. Each distinct
+// picture is kept once and drawn stretched to BitmapSize.
 
 #include "platform/ui/component.h"
-#include "platform/ui/image_list.h"
 #include "platform/ui/pictures.h"
 
 #include <memory>
@@ -24,9 +23,9 @@ class TListView : public TControl {
   int AddNode(const std::string& caption, const TBitmap* picture);
   int Count() const { return static_cast<int>(captions_.size()); }
   const std::string& Caption(int index) const;  // std::out_of_range beyond the ends
-  // The node's index into Images(); -1 without a picture.
+  // The node's index into Pictures(); -1 without a picture.
   int PictureIndexOf(int index) const;
-  const TImageList& Images() const { return images_; }
+  const std::vector<TBitmap>& Pictures() const { return images_; }
   // Removes every node and every picture.
   void Clear();
 
@@ -45,9 +44,10 @@ class TListView : public TControl {
  private:
   struct Icons;  // each picture drawn at BitmapSize, once
   void UpdateIcons();
+  int AddPicture(const TBitmap& picture);  // the index of an equal one already held, else a new copy's
   QListWidget* list_;
   std::unique_ptr<Icons> icons_;
-  TImageList images_;
+  std::vector<TBitmap> images_;  // distinct pictures, in order of first use
   std::vector<std::string> captions_;
   std::vector<int> pictures_;
   int bitmapWidth_ = 0;

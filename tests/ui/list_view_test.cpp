@@ -1,5 +1,4 @@
 #include "platform/ui/form.h"
-#include "platform/ui/image_list.h"
 #include "platform/ui/list_view.h"
 
 #include <QIcon>
@@ -31,21 +30,17 @@ object ViewForm: TForm
     BitmapWidth = 32
     OnItemSelect = ListView1OnItemSelect
   end
-  object Images: TImageList
-  end
 end
 )";
 
 struct ViewForm : ui::TForm {
   ViewForm() : TForm("ViewForm") {
     Field("ListView1", ListView1);
-    Field("Images", Images);
     Handler("ListView1OnItemSelect", &ViewForm::ListView1OnItemSelect);
     LoadFromText(kViewForm, "ViewForm.frm");
   }
   void ListView1OnItemSelect(ui::TObject*, int index) { chosen.push_back(index); }
   ui::TListView* ListView1 = nullptr;
-  ui::TImageList* Images = nullptr;
   std::vector<int> chosen;
 };
 
@@ -73,7 +68,7 @@ TEST_F(ListViewTest, NodesKeepCaptionsInOrderAndDistinctPicturesOnce) {
   EXPECT_EQ(view.Caption(0), "GOOD.BIN");
   EXPECT_EQ(view.Caption(2), "BAD2.BIN");
   EXPECT_EQ(widget.item(1)->text(), "BAD.BIN");
-  EXPECT_EQ(view.Images().Count(), 2);
+  EXPECT_EQ(static_cast<int>(view.Pictures().size()), 2);
   EXPECT_EQ(view.PictureIndexOf(1), view.PictureIndexOf(2));
   EXPECT_EQ(view.PictureIndexOf(3), -1);
   EXPECT_TRUE(widget.item(3)->icon().isNull());
@@ -108,7 +103,7 @@ TEST_F(ListViewTest, ClearingDropsNodesAndPicturesSoTheNextFirstPictureDecides) 
   view.Clear();
   EXPECT_EQ(view.Count(), 0);
   EXPECT_EQ(widget.count(), 0);
-  EXPECT_EQ(view.Images().Count(), 0);
+  EXPECT_EQ(static_cast<int>(view.Pictures().size()), 0);
   view.AddNode("B", &big);
   EXPECT_EQ(view.BitmapWidth(), 24);
   EXPECT_EQ(view.PictureIndexOf(0), 0);
@@ -124,20 +119,6 @@ TEST_F(ListViewTest, ChoosingANodeRaisesTheSelectEventWithItsIndex) {
   // Moving the cursor alone chooses nothing.
   widget.setCurrentRow(1);
   EXPECT_EQ(form.chosen.size(), 2u);
-}
-
-TEST(ImageList, AnEqualPictureIsHeldOnceAndOtherSizesApart) {
-  ViewForm form;
-  ui::TImageList& images = *form.Images;
-  EXPECT_EQ(images.Add(Solid(24, 24, Qt::red)), 0);
-  EXPECT_EQ(images.Add(Solid(24, 24, Qt::green)), 1);
-  EXPECT_EQ(images.Add(Solid(24, 24, Qt::red)), 0);
-  EXPECT_EQ(images.Add(Solid(20, 20, Qt::red)), 2);
-  EXPECT_EQ(images.Count(), 3);
-  EXPECT_EQ(images.Picture(1).Image().pixelColor(0, 0), QColor(Qt::green));
-  EXPECT_THROW(images.Picture(3), std::out_of_range);
-  images.Clear();
-  EXPECT_EQ(images.Count(), 0);
 }
 
 }  // namespace
