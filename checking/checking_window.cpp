@@ -18,7 +18,7 @@ std::int32_t ResultRow = -1;
 
 namespace {
 
-const ui::FormClassRegistration<TForm4> kRegistered("TForm4");
+const ui::FormClassRegistration<TForm4> kRegistered("TForm4", Form4);
 // This window's unit brings its own table of the status pictures.
 const bool kPictures = (RegisterStatusPictures(), true);
 

@@ -5,7 +5,7 @@
 TForm8* Form8 = nullptr;
 
 namespace {
-const ui::FormClassRegistration<TForm8> kRegistered("TForm8");
+const ui::FormClassRegistration<TForm8> kRegistered("TForm8", Form8);
 }  // namespace
 
 TForm8::TForm8() : TForm("Form8") {

@@ -21,7 +21,7 @@ std::int32_t MD5ResultRow = -1;
 
 namespace {
 
-const ui::FormClassRegistration<TMD5Form> kRegistered("TMD5Form");
+const ui::FormClassRegistration<TMD5Form> kRegistered("TMD5Form", MD5Form);
 // This window's unit brings its own copy of the status pictures.
 const bool kPictures = (RegisterStatusPictures(), true);
 

@@ -8,7 +8,7 @@
 TForm5* Form5 = nullptr;
 
 namespace {
-const ui::FormClassRegistration<TForm5> kRegistered("TForm5");
+const ui::FormClassRegistration<TForm5> kRegistered("TForm5", Form5);
 }  // namespace
 
 TForm5::TForm5() : TForm("Form5") {

@@ -5,7 +5,7 @@
 TForm7* Form7 = nullptr;
 
 namespace {
-const ui::FormClassRegistration<TForm7> kRegistered("TForm7");
+const ui::FormClassRegistration<TForm7> kRegistered("TForm7", Form7);
 }  // namespace
 
 TForm7::TForm7() : TForm("Form7") {

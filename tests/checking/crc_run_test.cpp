@@ -263,7 +263,9 @@ TEST_F(CrcRunTest, ACreateRunWritesAListThatCksfvVerifiesAndStaysOpen) {
   EXPECT_EQ(Rows(), (Statuses{csNewCRC, csNewCRC, csIOError}));
   const std::string list = h.drive.ReadFile("NEW.SFV");
   EXPECT_NE(list.find("a.txt " + Crc("hello") + "\r\n"), std::string::npos);
-  EXPECT_EQ(list.find("LOCKED.BIN"), std::string::npos);  // it could not be read
+  EXPECT_EQ(list.find("LOCKED.BIN"), std::string::npos);  // it could not be read, and the user is told
+  ASSERT_EQ(h.boxes.size(), 1u);
+  EXPECT_EQ(h.boxes[0].text, "These files were left out of the list, because they could not be read:\rLOCKED.BIN");
   const std::string cd = "cd '" + h.drive.Root() + "' && ";
   EXPECT_EQ(std::system((cd + "cksfv -q -f NEW.SFV >/dev/null 2>&1").c_str()), 0);
 }
