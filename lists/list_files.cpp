@@ -313,7 +313,7 @@ class TListWriter {
 };
 
 // A file whose run gave no checksum: the placeholder of an unreadable file, or
-// one the run did not reach. The run has shown it already.
+// one the run did not reach.
 bool HasChecksum(int index, std::size_t checksumLength) {
   if (index >= InfoData.lbFilesChecksum.Count()) return false;
   const std::string& checksum = InfoData.lbFilesChecksum[index];
@@ -328,15 +328,23 @@ bool CanStandInList(const std::string& name, bool sfv) { return IsPlainFileName(
 // The files of the run that go into the list, and the names left out.
 struct TListSelection {
   std::vector<int> indexes;
-  std::vector<std::string> leftOut;
+  std::vector<std::string> leftOut;  // names that cannot stand in the list
+  std::vector<std::string> unread;   // files the run could not read
 };
+
+// What a row of a run holds in lbFilesChecksum for a file it could not read.
+constexpr const char* kUnreadPlaceholder = "INVALID";
 
 TListSelection SelectListFiles(std::size_t checksumLength, bool sfv) {
   TListSelection selection;
   const int count = InfoData.lbSelectedFiles.Count();
   for (int i = 0; i < count; ++i) {
-    if (!HasChecksum(i, checksumLength)) continue;
     const std::string& name = InfoData.lbSelectedFiles[i];
+    if (!HasChecksum(i, checksumLength)) {
+      if (i < InfoData.lbFilesChecksum.Count() && InfoData.lbFilesChecksum[i] == kUnreadPlaceholder)
+        selection.unread.push_back(name);
+      continue;
+    }
     if (CanStandInList(name, sfv))
       selection.indexes.push_back(i);
     else
@@ -352,13 +360,21 @@ std::string ShownName(std::string name) {
   return name;
 }
 
-void ShowLeftOutNames(const std::vector<std::string>& names) {
+void AddNames(std::string& text, const std::string& reason, const std::vector<std::string>& names) {
   constexpr std::size_t kNamesShown = 20;
   if (names.empty()) return;
-  std::string text = "These files were left out of the list, because their names cannot stand in a list file:";
+  if (!text.empty()) text += "\r\r";
+  text += "These files were left out of the list, because " + reason + ":";
   for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) text += "\r" + ShownName(names[i]);
   if (names.size() > kNamesShown) text += "\rand " + std::to_string(names.size() - kNamesShown) + " more";
-  ui::MessageBox(text, ui::BoxKind::Information, ui::mbOK);
+}
+
+// One box for every file the list does not hold.
+void ShowLeftOutNames(const TListSelection& selection) {
+  std::string text;
+  AddNames(text, "their names cannot stand in a list file", selection.leftOut);
+  AddNames(text, "they could not be read", selection.unread);
+  if (!text.empty()) ui::MessageBox(text, ui::BoxKind::Information, ui::mbOK);
 }
 
 std::string SizeLine(const TFileInfo& info, const std::string& name) {
@@ -470,6 +486,6 @@ bool WriteChecksumFile() {
     ShowListFileError("", rc, lfeWriteFailed);
     return false;
   }
-  ShowLeftOutNames(selection.leftOut);
+  ShowLeftOutNames(selection);
   return true;
 }
