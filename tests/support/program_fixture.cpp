@@ -11,6 +11,7 @@
 #include "lists/comment_memo.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/file_system.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/help.h"
 #include "platform/ui/sound.h"
@@ -62,6 +63,7 @@ void ResetProgramState() {
   ui::SetWavePlayer(nullptr);
   ui::SetFontCatalog(nullptr);
   ui::SetHelpViewer(nullptr);
+  ui::SetScreenResolutionSource(nullptr);
 
   GlobalsUnitInit();
 }
