@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QTimer>
 #include <QThread>
 
 #include <exception>
@@ -90,6 +91,13 @@ bool IsGuiThread() {
 
 void ProcessMessages() {
   if (IsGuiThread()) QCoreApplication::processEvents();
+}
+
+void Delay(int milliseconds) {
+  if (milliseconds <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 void RunOnGuiThread(const std::function<void()>& fn) {
