@@ -1,12 +1,18 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/form.h"
+#include "platform/ui/help.h"
+#include "platform/ui/modal.h"
+
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QThread>
 
 #include <exception>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 namespace ui {
@@ -35,8 +41,47 @@ void RunPending(const void* key) {
 }
 
 TCursor g_cursor = TCursor::Default;
+TApplication* g_application = nullptr;
 
 }  // namespace
+
+TApplication::TApplication(int& argc, char** argv) {
+  if (g_application != nullptr) throw std::logic_error("a second application object");
+  if (QCoreApplication::instance() == nullptr) owned_ = std::make_unique<QApplication>(argc, argv);
+  // The program ends when its main window closes, whatever other windows are open.
+  QApplication::setQuitOnLastWindowClosed(false);
+  g_application = this;
+}
+
+TApplication::~TApplication() { g_application = nullptr; }
+
+void TApplication::SetHelpFile(const std::string& name) {
+  helpFile_ = name;
+  helpLoaded_ = ui::SetHelpFile(name);
+}
+
+void TApplication::Run(TForm& mainForm) {
+  mainForm_ = &mainForm;
+  if (!helpLoaded_) ErrorBox("Application failed to initialize help.");
+  mainForm.Show();
+  if (mainForm.WindowOpen()) {  // a handler of the first showing may have closed it already
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec();
+    loop_ = nullptr;
+  }
+  mainForm_ = nullptr;
+}
+
+void TApplication::Terminate() {
+  if (loop_ != nullptr) loop_->quit();
+}
+
+TApplication* Application() { return g_application; }
+
+void FormClosed(const TForm& form) {
+  if (g_application != nullptr && g_application->MainForm() == &form) g_application->Terminate();
+}
 
 bool IsGuiThread() {
   QCoreApplication* app = QCoreApplication::instance();

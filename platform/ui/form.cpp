@@ -262,6 +262,7 @@ void TForm::Close() {
   }
   Widget()->close();
   inClose_ = false;
+  if (!modal_) FormClosed(*this);
 }
 
 void TForm::WindowCloseCommand() {
