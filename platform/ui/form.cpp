@@ -182,6 +182,7 @@ void TForm::WindowResized(int clientWidth, int clientHeight) {
 
 void TForm::RunSetupHandlers(TControl& control) {
   for (TControl* child : control.Controls()) {
+    child->SetupShow();
     child->Raise(child->OnSetupShow);
     RunSetupHandlers(*child);
   }
