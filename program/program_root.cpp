@@ -37,7 +37,7 @@ const char* const kAutoCreatedForms[] = {
     // Form8: details
     "TForm8",
     // Form11: the icon-size preview
-    // "TForm11",
+    "TForm11",
     // Form9: the comment editor
     "TForm9",
     // Form6: bad files

@@ -45,7 +45,7 @@ void RunPending(const void* key) {
 }
 
 TCursor g_cursor = TCursor::Default;
-const std::thread::id g_startThread = std::this_thread::get_id();  // static initialisation runs there
+[[maybe_unused]] const std::thread::id g_startThread = std::this_thread::get_id();  // static initialisation runs there
 TApplication* g_application = nullptr;
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "platform/ui/help.h"
 #include "platform/ui/sound.h"
 #include "platform/ui/wave_audio.h"
+#include "settings/font_dialog.h"
 #include "settings/option_file.h"
+#include "settings/settings_notebook.h"
 
 #include <new>
 
@@ -54,6 +56,11 @@ void ResetProgramState() {
   MD5StatusBitmap = ui::TBitmap{};
   MD5ResultRow = -1;
   DriveTable = {};
+  TimerRunning = 0;
+  NotebookDlg1 = nullptr;
+  FontDialog = nullptr;
+  PreviewBitmap = ui::TBitmap{};
+  SetTimerModeSwitch(nullptr);
 
   dos::SetClock(nullptr);
   dos::ResetNationalFormats();
