@@ -4,8 +4,12 @@
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "engines/md5_engine.h"
+#include "filebox/drive_not_ready_window.h"
+#include "filebox/drive_table.h"
+#include "filebox/file_open_dialog.h"
 #include "lists/comment_memo.h"
 #include "platform/dos/clock.h"
+#include "platform/dos/drive_devices.h"
 #include "platform/dos/file_system.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/help.h"
@@ -38,11 +42,15 @@ void ResetProgramState() {
   new (&CommentMemo) TCommentMemo();
   OptionRecord = TOptionRecord{};
   MD5CancelRequested = 0;
+  CurrentDir.clear();
+  NotReadyDrive = 0;
+  DriveTable = {};
 
   dos::SetClock(nullptr);
   dos::ResetNationalFormats();
   dos::SetHaltHandler(nullptr);
   dos::SetFileSystem(nullptr);
+  dos::SetDriveDevices(nullptr);
   ui::SetSoundOutput(nullptr);
   ui::SetWavePlayer(nullptr);
   ui::SetFontCatalog(nullptr);
