@@ -11,6 +11,7 @@
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_devices.h"
 #include "platform/dos/file_system.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/help.h"
 #include "platform/ui/sound.h"
@@ -55,6 +56,7 @@ void ResetProgramState() {
   ui::SetWavePlayer(nullptr);
   ui::SetFontCatalog(nullptr);
   ui::SetHelpViewer(nullptr);
+  ui::SetScreenResolutionSource(nullptr);
 
   GlobalsUnitInit();
 }
