@@ -8,8 +8,12 @@
 #include "checking/md5_window.h"
 #include "filebox/drive_table.h"
 #include "engines/md5_engine.h"
+#include "filebox/drive_not_ready_window.h"
+#include "filebox/drive_table.h"
+#include "filebox/file_open_dialog.h"
 #include "lists/comment_memo.h"
 #include "platform/dos/clock.h"
+#include "platform/dos/drive_devices.h"
 #include "platform/dos/file_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
@@ -45,6 +49,8 @@ void ResetProgramState() {
   new (&CommentMemo) TCommentMemo();
   OptionRecord = TOptionRecord{};
   MD5CancelRequested = 0;
+  CurrentDir.clear();
+  NotReadyDrive = 0;
   SkipRequested = 0;
   ComputedChecksum.clear();
   ExpectedChecksum.clear();
@@ -66,6 +72,7 @@ void ResetProgramState() {
   dos::ResetNationalFormats();
   dos::SetHaltHandler(nullptr);
   dos::SetFileSystem(nullptr);
+  dos::SetDriveDevices(nullptr);
   ui::SetSoundOutput(nullptr);
   ui::SetWavePlayer(nullptr);
   ui::SetFontCatalog(nullptr);
