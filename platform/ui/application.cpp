@@ -1,8 +1,12 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/replaceable.h"
+
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 #include <exception>
 #include <map>
@@ -36,7 +40,26 @@ void RunPending(const void* key) {
 
 TCursor g_cursor = TCursor::Default;
 
+class RealPause final : public Pause {
+ public:
+  void Wait(int milliseconds) override {
+    if (milliseconds <= 0) return;
+    if (!IsGuiThread()) {
+      QThread::msleep(static_cast<unsigned long>(milliseconds));
+      return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+};
+
+Replaceable<Pause, RealPause> g_pause;
+
 }  // namespace
+
+void Delay(int milliseconds) { g_pause.Current().Wait(milliseconds); }
+void SetPause(Pause* pause) { g_pause.Replace(pause); }
 
 bool IsGuiThread() {
   QCoreApplication* app = QCoreApplication::instance();

@@ -13,6 +13,17 @@ void ProcessMessages();
 
 bool IsGuiThread();
 
+// Waits the given time while the windows keep handling their messages (on the
+// GUI thread; another thread just sleeps). Goes through the pause in force,
+// so that tests need not wait.
+void Delay(int milliseconds);
+class Pause {
+ public:
+  virtual ~Pause() = default;
+  virtual void Wait(int milliseconds) = 0;
+};
+void SetPause(Pause* pause);  // nullptr restores the real one; caller keeps ownership
+
 // Runs fn on the GUI thread and waits until it has run; runs it directly when
 // called on the GUI thread. An exception fn throws comes back to the caller.
 // The GUI thread must not be blocked waiting for the caller meanwhile (wait

@@ -45,6 +45,9 @@ class TComponent : public TObject {
   virtual bool SetProperty(const std::string& name, const FormValue& value);
   // Called once all properties of the description are applied.
   virtual void Loaded() {}
+  // A component that holds components without being a control (a menu and
+  // its items) takes a child of its description here; false: it holds none.
+  virtual bool AcceptChild(TComponent&) { return false; }
 
   // The event property of that name, for the loader; false when there is none.
   bool BindEvent(const std::string& name, const EventHandler& handler, std::string& error);

@@ -104,7 +104,8 @@ void TForm::ApplyProperties(TComponent& component, const FormObject& object, con
   }
 }
 
-void TForm::BuildChildren(TControl* parent, const FormObject& object, const std::string& source) {
+void TForm::BuildChildren(TComponent* holder, const FormObject& object, const std::string& source) {
+  auto* parent = dynamic_cast<TControl*>(holder);
   for (const FormObject& child : object.children) {
     const std::string where = source + ":" + std::to_string(child.line) + ": " + child.name + ": ";
     const ComponentFactory* factory = FindComponentClass(child.className);
@@ -112,10 +113,10 @@ void TForm::BuildChildren(TControl* parent, const FormObject& object, const std:
     if (FindComponent(child.name)) throw FormError(where + "a second component of that name");
     TComponent* component = Adopt((*factory)(*this, parent));
     component->SetName(child.name);
+    if (!parent && !holder->AcceptChild(*component))
+      throw FormError(where + object.className + " holds no " + child.className);
     ApplyProperties(*component, child, source);
-    auto* control = dynamic_cast<TControl*>(component);
-    if (!child.children.empty() && !control) throw FormError(where + child.className + " holds no components");
-    BuildChildren(control, child, source);
+    BuildChildren(component, child, source);
   }
 }
 
@@ -147,6 +148,12 @@ bool TForm::SetProperty(const std::string& name, const FormValue& value) {
     SetClientHeight(AsInteger(value));
   } else if (name == "Visible") {
     if (AsBoolean(value)) throw FormError("a form is shown by code, not by its description");
+  } else if (name == "Menu") {
+    menuName_ = AsIdentifier(value);
+  } else if (name == "Position") {
+    const std::string position = AsIdentifier(value);
+    if (position != "poScreenCenter" && position != "poDesigned") throw FormError("unknown position " + position);
+    centred_ = position == "poScreenCenter";
   } else {
     return TControl::SetProperty(name, value);
   }
@@ -158,9 +165,13 @@ void TForm::SetCaption(const std::string& caption) {
   Widget()->setWindowTitle(ToDisplay(caption));
 }
 
-// The window's size is the client area; the frame is counted as the program counts it.
+// The window's size is the client area and the menu bar above it; the frame
+// is counted as the program counts it.
 void TForm::Place() {
-  Widget()->resize(std::max(0, Width() - kFrameWidth), std::max(0, Height() - kFrameHeight));
+  const int width = std::max(0, Width() - kFrameWidth);
+  const int barHeight = MenuBarHeight();
+  Widget()->resize(width, std::max(0, Height() - kFrameHeight) + barHeight);
+  if (menuBar_) menuBar_->setGeometry(0, 0, width, barHeight);
   if (Left() != 0 || Bottom() != 0) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : 0;
@@ -169,13 +180,27 @@ void TForm::Place() {
   PlaceChildren();
 }
 
-void TForm::WindowResized(int clientWidth, int clientHeight) {
+void TForm::WindowResized(int clientWidth, int windowHeight) {
+  const int clientHeight = windowHeight - MenuBarHeight();
+  if (menuBar_) menuBar_->setGeometry(0, 0, clientWidth, MenuBarHeight());
   if (clientWidth == ClientWidth() && clientHeight == ClientHeight()) {
     PlaceChildren();
     return;
   }
   StoreBounds(Left(), Bottom(), clientWidth + kFrameWidth, clientHeight + kFrameHeight);
   PlaceChildren();
+}
+
+int TForm::MenuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+void TForm::SetMenuBar(QWidget* bar) {
+  if (menuBar_ && menuBar_ != bar) menuBar_->setParent(nullptr);
+  menuBar_ = bar;
+  if (bar) {
+    bar->setParent(Widget());
+    bar->show();
+  }
+  Place();
 }
 
 // ---- showing ----
@@ -205,8 +230,39 @@ void TForm::SetVisible(bool visible) {
 void TForm::Show() {
   OpenWindow();
   if (!windowOpen_) return;  // a handler closed it again
-  Widget()->show();
+  Centre();
+  ShowInState();
   Widget()->raise();
+}
+
+void TForm::Centre() {
+  if (!centred_ || Widget()->isVisible()) return;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = Widget()->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  Widget()->move(frame.topLeft());
+}
+
+void TForm::ShowInState() {
+  switch (windowState_) {
+    case TWindowState::Minimized: Widget()->showMinimized(); break;
+    case TWindowState::Maximized: Widget()->showMaximized(); break;
+    case TWindowState::Normal: Widget()->showNormal(); break;
+  }
+}
+
+TWindowState TForm::WindowState() const {
+  if (!Widget()->isVisible()) return windowState_;
+  const Qt::WindowStates state = Widget()->windowState();
+  if (state & Qt::WindowMinimized) return TWindowState::Minimized;
+  if (state & Qt::WindowMaximized) return TWindowState::Maximized;
+  return TWindowState::Normal;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  windowState_ = state;
+  if (Widget()->isVisible()) ShowInState();
 }
 
 int TForm::ShowModal() {
@@ -216,6 +272,7 @@ int TForm::ShowModal() {
   OpenWindow();
   if (modalResult_ == cmNull) {
     Widget()->setWindowModality(Qt::ApplicationModal);
+    Centre();
     Widget()->show();
     ModalShowing showing;
     showing.kind = ModalShowing::Kind::Form;

@@ -32,6 +32,8 @@ namespace ui {
 
 struct FormObject;
 
+enum class TWindowState { Normal, Minimized, Maximized };
+
 class TForm : public TControl {
  public:
   // The window's frame around the client area, as the program counts sizes.
@@ -58,6 +60,11 @@ class TForm : public TControl {
   void Close();
   bool WindowOpen() const { return windowOpen_; }
   bool Modal() const { return modal_; }
+  // Minimising and restoring a shown window keeps it open: no set-up or
+  // OnShow handler runs again. A state set before the window shows applies
+  // when it shows.
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState state);
 
   int ModalResult() const { return modalResult_; }
   // Ends a modal showing with the result; in a form that is not shown modally
@@ -95,12 +102,18 @@ class TForm : public TControl {
   void Place() override;
   void SetVisible(bool visible) override;  // true shows the form as Show() does
 
+  // The main menu the description names ("Menu = MainMenu1"); the menu joins
+  // the window with SetMenuBar, above the client area.
+  const std::string& MenuName() const { return menuName_; }
+  QWidget* MenuBar() const { return menuBar_; }
+  void SetMenuBar(QWidget* bar);
+
   // For the layer's controls.
   bool Dying() const { return dying_; }
   QObject* ConnectionContext() const { return context_.get(); }
   void ClickCancelButton();  // the Escape key
   void WindowCloseCommand();
-  void WindowResized(int clientWidth, int clientHeight);
+  void WindowResized(int clientWidth, int windowHeight);  // the window's inner size
 
  protected:
   template <class F>
@@ -130,11 +143,14 @@ class TForm : public TControl {
 
   void Build(const FormObject& root, const std::string& source);
   void ApplyProperties(TComponent& component, const FormObject& object, const std::string& source);
-  void BuildChildren(TControl* parent, const FormObject& object, const std::string& source);
+  void BuildChildren(TComponent* holder, const FormObject& object, const std::string& source);
   void BindFields(const std::string& source);
   void OpenWindow();
   void EndShowing();
   void RunSetupHandlers(TControl& control);
+  void Centre();
+  void ShowInState();
+  int MenuBarHeight() const;
 
   std::string formName_;
   std::string caption_;
@@ -148,6 +164,10 @@ class TForm : public TControl {
   bool inClose_ = false;
   bool dying_ = false;
   QEventLoop* loop_ = nullptr;  // the nested event loop of a modal showing
+  std::string menuName_;
+  QWidget* menuBar_ = nullptr;
+  TWindowState windowState_ = TWindowState::Normal;
+  bool centred_ = false;  // placed in the middle of the screen when it shows
 };
 
 }  // namespace ui
