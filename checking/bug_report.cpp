@@ -14,7 +14,7 @@ TBugReportForm* BugReportForm = nullptr;
 
 namespace {
 
-const ui::FormClassRegistration<TBugReportForm> kRegistered("TBugReportForm");
+const ui::FormClassRegistration<TBugReportForm> kRegistered("TBugReportForm", BugReportForm);
 
 // The texts of the report codes 1 to 11, as the checks have always shown them.
 constexpr std::array<const char*, 11> kBugTexts = {

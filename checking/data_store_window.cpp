@@ -10,7 +10,7 @@ TInfoDataForm* InfoDataForm = nullptr;
 
 namespace {
 
-const ui::FormClassRegistration<TInfoDataForm> kRegistered("TInfoDataForm");
+const ui::FormClassRegistration<TInfoDataForm> kRegistered("TInfoDataForm", InfoDataForm);
 
 void ShowList(ui::TListBox& box, const TTextList& list) {
   box.BeginUpdate();

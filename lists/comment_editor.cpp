@@ -8,7 +8,7 @@
 TForm9* Form9 = nullptr;
 
 namespace {
-const ui::FormClassRegistration<TForm9> kRegistered("TForm9");
+const ui::FormClassRegistration<TForm9> kRegistered("TForm9", Form9);
 }  // namespace
 
 bool TTextFile::Fill() {

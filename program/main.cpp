@@ -1,6 +1,6 @@
-#include <cstdio>
+#include "program/program_root.h"
 
-int main() {
-  std::puts("Tarvelo: the main window is not built yet.");
-  return 0;
+int main(int argc, char** argv) {
+  TProgramRoot root(argc, argv);
+  return root.Run();
 }

@@ -1,5 +1,8 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/form.h"
+#include "platform/ui/help.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/replaceable.h"
 
 #include <QApplication>
@@ -11,6 +14,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 namespace ui {
@@ -39,6 +43,7 @@ void RunPending(const void* key) {
 }
 
 TCursor g_cursor = TCursor::Default;
+TApplication* g_application = nullptr;
 
 class RealPause final : public Pause {
  public:
@@ -60,6 +65,44 @@ Replaceable<Pause, RealPause> g_pause;
 
 void Delay(int milliseconds) { g_pause.Current().Wait(milliseconds); }
 void SetPause(Pause* pause) { g_pause.Replace(pause); }
+
+TApplication::TApplication(int& argc, char** argv) {
+  if (g_application != nullptr) throw std::logic_error("a second application object");
+  if (QCoreApplication::instance() == nullptr) owned_ = std::make_unique<QApplication>(argc, argv);
+  // The program ends when its main window closes, whatever other windows are open.
+  QApplication::setQuitOnLastWindowClosed(false);
+  g_application = this;
+}
+
+TApplication::~TApplication() { g_application = nullptr; }
+
+void TApplication::SetHelpFile(const std::string& name) {
+  helpFile_ = name;
+  helpLoaded_ = ui::SetHelpFile(name);
+}
+
+void TApplication::Run(TForm& mainForm) {
+  mainForm_ = &mainForm;
+  if (!helpLoaded_) ErrorBox("Application failed to initialize help.");
+  mainForm.Show();
+  if (mainForm.WindowOpen()) {  // a handler of the first showing may have closed it already
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec();
+    loop_ = nullptr;
+  }
+  mainForm_ = nullptr;
+}
+
+void TApplication::Terminate() {
+  if (loop_ != nullptr) loop_->quit();
+}
+
+TApplication* Application() { return g_application; }
+
+void FormClosed(const TForm& form) {
+  if (g_application != nullptr && g_application->MainForm() == &form) g_application->Terminate();
+}
 
 bool IsGuiThread() {
   QCoreApplication* app = QCoreApplication::instance();

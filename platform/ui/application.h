@@ -4,8 +4,52 @@
 // RunOnGuiThread or, for frequent updates, UpdateOnGuiThread.
 
 #include <functional>
+#include <memory>
+#include <string>
+
+class QApplication;
+class QEventLoop;
 
 namespace ui {
+
+class TForm;
+
+// The application object: the Qt application behind every window (made here
+// unless one exists already, as in the test binaries), the help file and the
+// message loop. One at a time.
+class TApplication {
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // Names the help file; the help is tied to the main window when Run starts.
+  void SetHelpFile(const std::string& name);
+  const std::string& HelpFile() const { return helpFile_; }
+
+  // Shows the main window and handles messages until it is closed. When the
+  // help file cannot be loaded, an error box says so first and the program
+  // goes on without help.
+  void Run(TForm& mainForm);
+  // Ends the message loop as closing the main window does.
+  void Terminate();
+  TForm* MainForm() const { return mainForm_; }
+
+ private:
+  std::unique_ptr<QApplication> owned_;
+  std::string helpFile_;
+  bool helpLoaded_ = false;
+  TForm* mainForm_ = nullptr;
+  QEventLoop* loop_ = nullptr;
+};
+
+// The application object while one exists, else nullptr.
+TApplication* Application();
+
+// For the layer: a form that is not shown modally was closed; the message loop
+// ends when it is the main window.
+void FormClosed(const TForm& form);
 
 // Lets the GUI thread handle pending window messages. Does nothing when called
 // from any other thread.

@@ -17,6 +17,7 @@ struct Registry {
   std::mutex mutex;
   std::map<std::string, ComponentFactory> components;
   std::map<std::string, FormFactory> forms;
+  std::map<std::string, FormVariable> variables;
 };
 
 template <class T>
@@ -45,6 +46,7 @@ Registry& Classes() {
           {"TChangeDirDialog", Make<TChangeDirDialog>},
       },
       {},
+      {},
   };
   return registry;
 }
@@ -71,6 +73,17 @@ const FormFactory* FindFormClass(const std::string& className) {
   std::lock_guard lock(Classes().mutex);
   auto found = Classes().forms.find(className);
   return found == Classes().forms.end() ? nullptr : &found->second;
+}
+
+void RegisterFormVariable(const std::string& className, FormVariable variable) {
+  std::lock_guard lock(Classes().mutex);
+  Classes().variables[className] = std::move(variable);
+}
+
+const FormVariable* FindFormVariable(const std::string& className) {
+  std::lock_guard lock(Classes().mutex);
+  auto found = Classes().variables.find(className);
+  return found == Classes().variables.end() ? nullptr : &found->second;
 }
 
 }  // namespace ui

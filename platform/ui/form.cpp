@@ -319,6 +319,7 @@ void TForm::Close() {
   }
   Widget()->close();
   inClose_ = false;
+  if (!modal_) FormClosed(*this);
 }
 
 void TForm::WindowCloseCommand() {

@@ -1,6 +1,7 @@
 #include "base/run_state.h"
 #include "platform/dos/drive_map.h"
 #include "platform/dos/file_system.h"
+#include "support/program_fixture.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,9 @@ TEST(RunState, ProgramDirIsTheFolderPartEndingInOneBackslash) {
   for (const Case& c : cases) EXPECT_EQ(ProgramDirOf(c.program), c.folder) << c.program;
 }
 
-TEST(RunState, InitSetsStartValuesAndTheRealProgramFolder) {
+class RunStateInit : public ProgramTest {};
+
+TEST_F(RunStateInit, SetsStartValuesAndTheRealProgramFolder) {
   VerifyMode = 0;
   CreateMode = 1;
   CheckFileSize = 0;

@@ -5,6 +5,7 @@
 #include "platform/ui/application.h"
 #include "support/beep_counter.h"
 #include "support/fixed_clock.h"
+#include "support/program_fixture.h"
 
 #include <QEventLoop>
 #include <QMetaObject>
@@ -31,15 +32,14 @@ struct Seen {
   bool onGuiThread = false;
 };
 
-class BugReportTest : public ::testing::Test {
+// The program's forms as start-up makes them; the report is BugReportForm.
+class BugReportTest : public ProgramTest {
  protected:
-  BugReportTest() : savedFolder_(CurrentFolder) {
-    BugReportForm = &form;
-    CurrentFolder = "C:\\DATA\\LISTS";
-  }
-  ~BugReportTest() override {
-    BugReportForm = nullptr;
-    CurrentFolder = savedFolder_;
+  BugReportTest() : form(MadeReport()) { CurrentFolder = "C:\\DATA\\LISTS"; }
+
+  TBugReportForm& MadeReport() {
+    CreateForms();
+    return *BugReportForm;
   }
 
   // Answers every showing of the report by acting on it, then by its close
@@ -54,12 +54,9 @@ class BugReportTest : public ::testing::Test {
     });
   }
 
-  TBugReportForm form;
+  TBugReportForm& form;
   BeepCounter sound;
   std::vector<Seen> seen;
-
- private:
-  std::string savedFolder_;
 };
 
 TEST_F(BugReportTest, CodeOneNamesTheFolderAfterALineBreak) {
@@ -148,8 +145,6 @@ TEST_F(BugReportTest, OkEndsTheProgramAtOnceWithExitCodeZero) {
 }
 
 TEST_F(BugReportTest, InfoDataFormButtonShowsTheStoreWindowOverTheReport) {
-  TInfoDataForm store;
-  InfoDataForm = &store;
   std::vector<void*> shown;
   ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
     shown.push_back(showing.form);
@@ -160,8 +155,7 @@ TEST_F(BugReportTest, InfoDataFormButtonShowsTheStoreWindowOverTheReport) {
     return static_cast<int>(ui::cmCancel);
   });
   ReportBug(10, 2);
-  InfoDataForm = nullptr;
-  EXPECT_EQ(shown, (std::vector<void*>{&form, &store}));
+  EXPECT_EQ(shown, (std::vector<void*>{&form, InfoDataForm}));
   EXPECT_EQ(form.Button2->Caption(), "~InfoDataForm");
 }
 

@@ -2,6 +2,7 @@
 #include "checking/data_store_window.h"
 #include "base/run_state.h"
 #include "platform/ui/modal.h"
+#include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,9 @@ void Fill(TTextList& list, const std::vector<std::string>& items) {
 
 // A store as a read list leaves it, and the window over it shown modally; the
 // test acts inside the showing.
-class InfoWindowTest : public testing::Test {
+class InfoWindowTest : public ProgramTest {
  protected:
   void SetUp() override {
-    InfoData.ClearData();
     Fill(InfoData.lbPreStoredFilename, {"A.TXT", "b.txt", "A.TXT"});
     Fill(InfoData.lbPreStoredChecksum, {"11111111", "22222222", "33333333"});
     Fill(InfoData.lbPreStoredFilesize, {"10", "20"});
@@ -30,11 +30,6 @@ class InfoWindowTest : public testing::Test {
     Fill(InfoData.lbFileNotFound, {"gone.txt", "lost.txt", "away.txt", "void.txt", "nil.txt"});
     InfoData.EditChecksum_File_Filename = "C:\\DATA\\NEW.SFV";
   }
-  void TearDown() override {
-    InfoData.ClearData();
-    ChecksumMode = 0;
-  }
-
   void ShowAndDo(const std::function<void()>& act) {
     ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
       EXPECT_EQ(showing.caption, "Information ");

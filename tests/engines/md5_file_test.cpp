@@ -5,6 +5,7 @@
 #include "support/beep_counter.h"
 #include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
+#include "support/program_fixture.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +35,8 @@ class Positions : public MD5Progress {
   bool cancel = false;
 };
 
-class MD5FileTest : public testing::Test {
+class MD5FileTest : public ProgramTest {
  protected:
-  MD5FileTest() { MD5CancelRequested = 0; }
-  ~MD5FileTest() override { MD5CancelRequested = 0; }
-
   TempDrive drive_;
   BoxRecorder boxes_;
   BeepCounter beeps_;

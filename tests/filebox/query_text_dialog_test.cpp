@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
+#include "support/program_fixture.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -76,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Endings, QueryText,
                                          QueryCase{"Closed", Ending::CloseWindow, false, "old"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(QueryTextFont, DialogTakesTheProgramFont) {
+class QueryTextFont : public ProgramTest {};
+
+TEST_F(QueryTextFont, DialogTakesTheProgramFont) {
   ui::TFont font;
   font.FaceName = "Courier";
   font.PointSize = 14;
@@ -87,7 +90,6 @@ TEST(QueryTextFont, DialogTakesTheProgramFont) {
   });
   std::string value;
   EXPECT_FALSE(QueryTextDialog("c", "p", value));
-  ProgramFont.reset();
 }
 
 }  // namespace

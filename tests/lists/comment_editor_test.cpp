@@ -2,6 +2,7 @@
 #include "lists/comment_memo.h"
 #include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
+#include "support/program_fixture.h"
 #include "support/temp_drive.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/modal.h"
@@ -31,7 +32,7 @@ struct LoadCase {
 };
 void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
-class CommentLoad : public testing::TestWithParam<LoadCase> {
+class CommentLoad : public ProgramTest, public testing::WithParamInterface<LoadCase> {
  protected:
   TempDrive drive_;
 };
@@ -102,7 +103,7 @@ namespace {
 
 // The comment editor shown modally; the test acts on it inside the showing
 // and answers the file dialog with `chosen` (empty: Cancel).
-class CommentEditorTest : public testing::Test {
+class CommentEditorTest : public ProgramTest {
  protected:
   int Show(const std::function<void()>& act) {
     ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {

@@ -11,13 +11,13 @@
 #include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
+#include "support/program_fixture.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,29 +28,18 @@ using Texts = std::vector<std::string>;
 
 const std::string kHash = "0123456789ABCDEF0123456789abcdef";
 
-// The memo is one object for the whole program; every test starts from a fresh one.
-void ResetCommentMemo() {
-  CommentMemo.~TCommentMemo();
-  new (&CommentMemo) TCommentMemo();
-}
-
 std::string Repeat(const std::string& line, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += line;
   return text;
 }
 
-class ListFilesTest : public testing::Test {
+class ListFilesTest : public ProgramTest {
  protected:
   ListFilesTest() {
-    InfoData.ClearData();
     ChecksumMode = 7;  // neither list kind, so a test sees who set it
-    CommentBlockRead = 0;
     OptionRecord.ErrorMode = 3;
-    OptionRecord.IgnoreSfvComments = false;
-    ResetCommentMemo();
   }
-  ~ListFilesTest() override { InfoData.ClearData(); }
 
   bool Read(const std::string& bytes) {
     drive_.WriteFile("LIST.SFV", bytes);

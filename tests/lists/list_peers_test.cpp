@@ -10,6 +10,7 @@
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "support/box_recorder.h"
+#include "support/program_fixture.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -50,15 +51,12 @@ std::string Md5(const std::string& bytes) {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
-class ListPeersTest : public testing::Test {
+class ListPeersTest : public ProgramTest {
  protected:
   ListPeersTest() {
-    InfoData.ClearData();
     OptionRecord.ErrorMode = 1;  // a line we cannot read shows up as a box, and fails the test
-    OptionRecord.IgnoreSfvComments = false;
     for (const PeerFile& f : Fixture()) drive_.WriteFile(f.name, f.bytes);
   }
-  ~ListPeersTest() override { InfoData.ClearData(); }
 
   // Runs a command in the fixture folder; its exit status.
   int Run(const std::string& command) const {

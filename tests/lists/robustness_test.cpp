@@ -17,6 +17,7 @@
 #include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
+#include "support/program_fixture.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -95,18 +96,14 @@ INSTANTIATE_TEST_SUITE_P(Hostile, ListNames, testing::ValuesIn(kNames),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // A list in C:\LISTS, read with that folder current, as the main window does.
-class HostileListTest : public testing::Test {
+class HostileListTest : public ProgramTest {
  protected:
   HostileListTest() {
-    InfoData.ClearData();
-    CommentMemo.SetLines({});
     ChecksumMode = 7;
     OptionRecord.ErrorMode = 1;
-    OptionRecord.IgnoreSfvComments = false;
     drive_.WriteFile("LISTS/keep", "");
     EXPECT_EQ(dos::ChangeDir(drive_.Os2("LISTS")), dos::NO_ERROR);
   }
-  ~HostileListTest() override { InfoData.ClearData(); }
 
   bool Read(const std::string& bytes) {
     drive_.WriteFile("LISTS/LIST.SFV", bytes);

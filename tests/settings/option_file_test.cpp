@@ -2,6 +2,7 @@
 #include "base/run_state.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
+#include "support/program_fixture.h"
 #include "support/temp_drive.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/fonts.h"
@@ -49,18 +50,12 @@ ui::TFont DefaultFont() {
 // A program folder on a temporary drive, a fixed font catalog, halts that
 // throw, and every message box recorded and answered with `answer`
 // (confirmations) or OK.
-class OptionFileTest : public testing::Test {
+class OptionFileTest : public ProgramTest {
  protected:
   void SetUp() override {
     drive_.WriteFile("PROG/keep", "");
     ProgramDir = drive_.Os2("PROG\\");
-    OptionRecord = TOptionRecord{};
-    ProgramFont.reset();
     ui::SetFontCatalog(&fonts_);
-  }
-  void TearDown() override {
-    ui::SetFontCatalog(nullptr);
-    ProgramFont.reset();
   }
 
   void WriteOptionFile(const std::string& bytes) { drive_.WriteFile(kFile, bytes); }

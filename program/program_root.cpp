@@ -1,0 +1,126 @@
+// The forms the program creates at start-up are listed in kAutoCreatedForms,
+// in the order they are created. To add one: uncomment its line (or write it
+// in its place), and register the class with its global variable beside the
+// class:
+//
+//   static const ui::FormClassRegistration<TMD5Form> kRegistered("TMD5Form", MD5Form);
+//
+// Every row is one line with a comment line above it, so that rows added on
+// different branches merge without touching each other.
+
+#include "program/program_root.h"
+
+#include "base/run_state.h"
+#include "platform/ui/class_registry.h"
+#include "platform/ui/form.h"
+#include "platform/ui/form_description.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+const char* const kAutoCreatedForms[] = {
+    // ErrorForm1: the drive-not-ready window
+    // "TErrorForm1",
+    // InfoDataForm: the "Information " window over the working data store
+    "TInfoDataForm",
+    // MD5Form: the MD5 run
+    // "TMD5Form",
+    // Form5: missing files
+    // "TForm5",
+    // Form4: the checking window of a CRC-32 run
+    // "TForm4",
+    // MyFileOpenDialog: the program's own file-open dialog
+    // "TMyFileOpenDialog",
+    // Form8: details
+    // "TForm8",
+    // Form11: the icon-size preview
+    // "TForm11",
+    // Form9: the comment editor
+    "TForm9",
+    // Form6: bad files
+    // "TForm6",
+    // Form7: progress
+    // "TForm7",
+    // FilterDialog
+    // "TFilterDialog",
+    // AboutBox1
+    // "TAboutBox1",
+    // BugReportForm: the internal-error report
+    "TBugReportForm",
+    // UebersichtsForm: the summary
+    // "TUebersichtsForm",
+    // TimerForm: timer mode
+    // "TTimerForm",
+    // Form1: the main window
+    // "TForm1",
+};
+
+// Created first, so that it becomes the application's main window.
+constexpr const char* kMainForm = "TForm1";
+
+constexpr const char* kHelpFile = "TARVELO.hlp";
+
+bool Listed(const std::string& className) {
+  return std::find(std::begin(kAutoCreatedForms), std::end(kAutoCreatedForms), className) !=
+         std::end(kAutoCreatedForms);
+}
+
+}  // namespace
+
+TProgramRoot::TProgramRoot(int& argc, char** argv) {
+  GlobalsUnitInit();
+  application_ = std::make_unique<ui::TApplication>(argc, argv);
+  application_->SetHelpFile(kHelpFile);
+}
+
+TProgramRoot::~TProgramRoot() { DestroyForms(); }
+
+std::vector<std::string> TProgramRoot::AutoCreatedForms() {
+  std::vector<std::string> order;
+  if (Listed(kMainForm)) order.push_back(kMainForm);
+  for (const char* className : kAutoCreatedForms) {
+    if (className != std::string(kMainForm)) order.push_back(className);
+  }
+  return order;
+}
+
+void TProgramRoot::Create(const std::string& className) {
+  const ui::FormFactory* make = ui::FindFormClass(className);
+  const ui::FormVariable* variable = ui::FindFormVariable(className);
+  if (make == nullptr || variable == nullptr) {
+    throw ui::FormError(className + ": no form class registered with its variable");
+  }
+  forms_.push_back({className, (*make)()});
+  (*variable)(forms_.back().form.get());
+}
+
+void TProgramRoot::CreateForms() {
+  if (!forms_.empty()) return;
+  for (const std::string& className : AutoCreatedForms()) Create(className);
+}
+
+void TProgramRoot::DestroyForms() {
+  while (!forms_.empty()) {
+    CreatedForm& last = forms_.back();
+    (*ui::FindFormVariable(last.className))(nullptr);
+    forms_.pop_back();
+  }
+}
+
+int TProgramRoot::Run() {
+  CreateForms();
+  ui::TForm* mainForm = nullptr;
+  for (const CreatedForm& created : forms_) {
+    if (created.className == kMainForm) mainForm = created.form.get();
+  }
+  if (mainForm == nullptr) {
+    std::puts("Tarvelo: the main window is not built yet.");
+  } else {
+    application_->Run(*mainForm);
+  }
+  DestroyForms();
+  return 0;
+}

@@ -1,0 +1,68 @@
+#include "support/program_fixture.h"
+
+#include "base/data_store.h"
+#include "base/run_state.h"
+#include "base/utilities.h"
+#include "engines/md5_engine.h"
+#include "lists/comment_memo.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/file_system.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/help.h"
+#include "platform/ui/sound.h"
+#include "platform/ui/wave_audio.h"
+#include "settings/option_file.h"
+
+#include <new>
+
+void ResetProgramState() {
+  VerifyMode = 0;
+  CreateMode = 0;
+  CheckFileSize = 0;
+  ChecksumMode = 0;
+  CommentBlockRead = 0;
+  TotalCount = 0;
+  GoodCount = 0;
+  BadCount = 0;
+  StoredNames.Clear();
+  ProgramDir.clear();
+  CurrentFolder.clear();
+  LogEnabled = 0;
+  ProgramFont.reset();
+  DateTimeText = TDateTimeText{};
+  FileInfo = TFileInfo{};
+  InfoData = TInfoDataStore{};
+  // The memo is one object for the whole program, and its read-only mark is
+  // never cleared while the program runs: only a new object is fresh.
+  CommentMemo.~TCommentMemo();
+  new (&CommentMemo) TCommentMemo();
+  OptionRecord = TOptionRecord{};
+  MD5CancelRequested = 0;
+
+  dos::SetClock(nullptr);
+  dos::ResetNationalFormats();
+  dos::SetHaltHandler(nullptr);
+  dos::SetFileSystem(nullptr);
+  ui::SetSoundOutput(nullptr);
+  ui::SetWavePlayer(nullptr);
+  ui::SetFontCatalog(nullptr);
+  ui::SetHelpViewer(nullptr);
+
+  GlobalsUnitInit();
+}
+
+namespace {
+int g_argc = 1;
+char g_program[] = "tarvelo-test";
+char* g_argv[] = {g_program, nullptr};
+}  // namespace
+
+ProgramTest::ProgramTest() {
+  ResetProgramState();
+  root_ = std::make_unique<TProgramRoot>(g_argc, g_argv);
+}
+
+ProgramTest::~ProgramTest() {
+  root_.reset();
+  ResetProgramState();
+}
