@@ -207,6 +207,18 @@ std::string TCustomMD5::DigestText() {
 
 std::uint8_t MD5CancelRequested = 0;
 
+namespace {
+
+// What a lookup does not find may still be there as no plain file (a pipe, a
+// device): the open says why it is refused. What is not there is code 2.
+int NotFoundCode(const std::string& FileName) {
+  dos::File file;
+  const int rc = file.Open(FileName, dos::Access::Read);
+  return rc == dos::NO_ERROR || rc == dos::ERROR_PATH_NOT_FOUND ? dos::ERROR_FILE_NOT_FOUND : rc;
+}
+
+}  // namespace
+
 void TMD5::DigestFile(const std::string& FileName) {
   MD5Progress quiet;
   DigestFile(FileName, quiet);
@@ -216,7 +228,7 @@ void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
   constexpr std::size_t BlockSize = 8192;
   FileInfo = GetFileInfo(FileName);
   if (FileInfo.Found == 0) {
-    FileFailed(FileName, dos::ERROR_FILE_NOT_FOUND);
+    FileFailed(FileName, NotFoundCode(FileName));
     return;
   }
   Error = false;

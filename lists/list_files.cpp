@@ -158,13 +158,10 @@ bool ReportInvalidEntry(const std::string& line) {
   return mode != 1 && mode != 3;
 }
 
-// A name that would lead out of the list's folder is an invalid entry under
-// every ErrorMode.
+// Every name is kept, also one that leads out of the list's folder: it must
+// count as an entry that is not found. Only the places that open or create a
+// file refuse such names.
 void AddEntry(TListRead& read, std::string checksum, std::string name) {
-  if (!name.empty() && !StaysInListFolder(name)) {
-    ReportInvalidEntry(read.line);
-    return;
-  }
   read.entries.push_back({std::move(checksum), std::move(name)});
 }
 
@@ -256,14 +253,12 @@ ReadOutcome ReadListLines(TListRead& read) {
   return read.source.Error() != 0 ? ReadOutcome::ReadFailed : ReadOutcome::Done;
 }
 
-// The blocks that ended stay in the memo also when a later block fails and
-// the file is read again without blocks; a read that fails adds none.
-void StoreComments(const TListRead& read) {
+// The blocks that ended go to the memo also when a later block failed and
+// the file was read again without blocks (held), but only once the whole read
+// has succeeded.
+void StoreListRead(const TListRead& read, const std::vector<std::string>& held) {
+  for (const std::string& line : held) CommentMemo.Add(line);
   for (const std::string& line : read.comments) CommentMemo.Add(line);
-}
-
-void StoreListRead(const TListRead& read) {
-  StoreComments(read);
   for (const TStoredEntry& entry : read.entries) {
     InfoData.lbPreStoredChecksum.Add(entry.checksum);
     InfoData.lbPreStoredFilename.Add(entry.name);
@@ -278,8 +273,9 @@ bool IsFolder(const std::string& name) {
   return dos::QueryPath(name, info) == dos::NO_ERROR && info.Exists && (info.Entry.Attr & dos::faDirectory) != 0;
 }
 
-// One pass over the file; a failed comment block asks for another.
-ReadOutcome ReadListPass(const std::string& name, bool& result) {
+// One pass over the file; a failed comment block asks for another, and the
+// lines of the blocks that ended before it wait in held for its outcome.
+ReadOutcome ReadListPass(const std::string& name, bool& result, std::vector<std::string>& held) {
   TListRead read;
   InitListRead(read);
   FileInfo = GetFileInfo(name);
@@ -301,13 +297,13 @@ ReadOutcome ReadListPass(const std::string& name, bool& result) {
     return outcome;
   }
   if (outcome == ReadOutcome::CommentBlockFailed) {
-    StoreComments(read);
+    held.insert(held.end(), read.comments.begin(), read.comments.end());
     const int closed = read.source.Close();
     if (closed != dos::NO_ERROR) ShowListFileError("", closed, lfeCloseList);
     return outcome;
   }
   read.source.Close();
-  StoreListRead(read);
+  StoreListRead(read, held);
   result = true;
   return outcome;
 }
@@ -366,13 +362,53 @@ class TListWriter {
   int error_ = 0;
 };
 
-// A file whose run gave no checksum (the placeholder of an unreadable file), or
-// whose name would break the list's lines or be refused by the reader, is left
-// out: the list must read back.
-bool BelongsInList(int index, std::size_t checksumLength) {
+// A file whose run gave no checksum: the placeholder of an unreadable file, or
+// one the run did not reach. The run has shown it already.
+bool HasChecksum(int index, std::size_t checksumLength) {
   if (index >= InfoData.lbFilesChecksum.Count()) return false;
   const std::string& checksum = InfoData.lbFilesChecksum[index];
-  return checksum.size() == checksumLength && IsHexText(checksum) && IsPlainFileName(InfoData.lbSelectedFiles[index]);
+  return checksum.size() == checksumLength && IsHexText(checksum);
+}
+
+// A name the list can hold so that it reads back as this file: one that would
+// break the line, read as a comment (";" first in an SFV line) or name another
+// file cannot stand in it.
+bool CanStandInList(const std::string& name, bool sfv) { return IsPlainFileName(name) && !(sfv && name[0] == ';'); }
+
+// The files of the run that go into the list, and the names left out.
+struct TListSelection {
+  std::vector<int> indexes;
+  std::vector<std::string> leftOut;
+};
+
+TListSelection SelectListFiles(std::size_t checksumLength, bool sfv) {
+  TListSelection selection;
+  const int count = InfoData.lbSelectedFiles.Count();
+  for (int i = 0; i < count; ++i) {
+    if (!HasChecksum(i, checksumLength)) continue;
+    const std::string& name = InfoData.lbSelectedFiles[i];
+    if (CanStandInList(name, sfv))
+      selection.indexes.push_back(i);
+    else
+      selection.leftOut.push_back(name);
+  }
+  return selection;
+}
+
+// A name as a line of a box: control bytes would break or hide it.
+std::string ShownName(std::string name) {
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return name;
+}
+
+void ShowLeftOutNames(const std::vector<std::string>& names) {
+  constexpr std::size_t kNamesShown = 20;
+  if (names.empty()) return;
+  std::string text = "These files were left out of the list, because their names cannot stand in a list file:";
+  for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) text += "\r" + ShownName(names[i]);
+  if (names.size() > kNamesShown) text += "\rand " + std::to_string(names.size() - kNamesShown) + " more";
+  ui::MessageBox(text, ui::BoxKind::Information, ui::mbOK);
 }
 
 std::string SizeLine(const TFileInfo& info, const std::string& name) {
@@ -383,33 +419,34 @@ std::string SizeLine(const TFileInfo& info, const std::string& name) {
   return line + info.SizeText + "  " + info.TimeText + " " + info.DateText + " " + name;
 }
 
+// A line typed without ";" gets one, or cksfv and rhash reject the whole list;
+// an empty line they skip, and it stays as it is.
 void WriteCommentBlock(TListWriter& writer) {
   writer.Line(";!SFV_COMMENT_START");
-  for (const std::string& line : CommentMemo.Lines()) writer.Line(line);
+  for (const std::string& line : CommentMemo.Lines()) {
+    if (line.empty() || line[0] == ';')
+      writer.Line(line);
+    else
+      writer.Line(";" + line);
+  }
   writer.Line(";!SFV_COMMENT_END");
 }
 
-void WriteSfvList(TListWriter& writer, const std::string& date, const std::string& time) {
-  constexpr std::size_t kCrcLength = 8;
+void WriteSfvList(TListWriter& writer, const std::vector<int>& files, const std::string& date,
+                  const std::string& time) {
   writer.Line("; Generated by Tarvelo 2.0 (Build 115)on " + date + " at " + time);
   writer.Line(";");
   if (CommentMemo.Modified()) WriteCommentBlock(writer);
-  const int count = InfoData.lbSelectedFiles.Count();
-  for (int i = 0; i < count; ++i) {
-    if (!BelongsInList(i, kCrcLength)) continue;
+  for (int i : files) {
     const std::string& name = InfoData.lbSelectedFiles[i];
     const TFileInfo info = GetFileInfo(name);
     if (info.Found != 0) writer.Line(SizeLine(info, name));
   }
-  for (int i = 0; i < count; ++i)
-    if (BelongsInList(i, kCrcLength)) writer.Line(InfoData.lbSelectedFiles[i] + " " + InfoData.lbFilesChecksum[i]);
+  for (int i : files) writer.Line(InfoData.lbSelectedFiles[i] + " " + InfoData.lbFilesChecksum[i]);
 }
 
-void WriteMd5List(TListWriter& writer) {
-  constexpr std::size_t kMd5Length = 32;
-  const int count = InfoData.lbSelectedFiles.Count();
-  for (int i = 0; i < count; ++i)
-    if (BelongsInList(i, kMd5Length)) writer.Line(InfoData.lbFilesChecksum[i] + " *" + InfoData.lbSelectedFiles[i]);
+void WriteMd5List(TListWriter& writer, const std::vector<int>& files) {
+  for (int i : files) writer.Line(InfoData.lbFilesChecksum[i] + " *" + InfoData.lbSelectedFiles[i]);
 }
 
 bool IsControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
@@ -447,7 +484,8 @@ bool ReadChecksumFile(const std::string& name) {
   if (ListReadRunning) return false;  // a window message got in during a read
   TListReadGuard guard;
   bool result = false;
-  while (ReadListPass(name, result) == ReadOutcome::CommentBlockFailed) {
+  std::vector<std::string> held;
+  while (ReadListPass(name, result, held) == ReadOutcome::CommentBlockFailed) {
   }
   return result;
 }
@@ -466,15 +504,22 @@ bool WriteChecksumFile() {
     ui::ErrorBox("File creation faild\r" + NumberToString(created) + "\r" + path);
     return false;
   }
+  constexpr std::size_t kCrcLength = 8;
+  constexpr std::size_t kMd5Length = 32;
   TListWriter writer(file);
-  if (ChecksumMode == 1)
-    WriteSfvList(writer, DateTimeText.JoinedText, time);
-  else if (ChecksumMode == 0)
-    WriteMd5List(writer);
+  TListSelection selection;
+  if (ChecksumMode == 1) {
+    selection = SelectListFiles(kCrcLength, true);
+    WriteSfvList(writer, selection.indexes, DateTimeText.JoinedText, time);
+  } else if (ChecksumMode == 0) {
+    selection = SelectListFiles(kMd5Length, false);
+    WriteMd5List(writer, selection.indexes);
+  }
   const int rc = writer.Finish();
   if (rc != dos::NO_ERROR) {
     ShowListFileError("", rc, lfeWriteFailed);
     return false;
   }
+  ShowLeftOutNames(selection.leftOut);
   return true;
 }

@@ -32,8 +32,8 @@ bool IsPlainFileName(std::string_view name);
 
 // A name from a list that points inside the list's folder: plain names, in
 // subfolders too ("sub\file.txt", "./file.txt"), never rooted, never on a
-// drive, never climbing out with "..". The reader refuses every other name as
-// an invalid entry; the empty name of a bare checksum line is kept.
+// drive, never climbing out with "..". The reader keeps every name; the
+// places that open or create a file refuse any other.
 bool StaysInListFolder(std::string_view name);
 
 // Reads an SFV or MD5 list into the working data store (names, checksums, size
@@ -45,6 +45,7 @@ bool ReadChecksumFile(const std::string& name);
 
 // Writes the list of a create run to InfoData.EditChecksum_File_Filename from
 // lbSelectedFiles and lbFilesChecksum, as ChecksumMode says. A file without a
-// checksum (its run could not read it) is left out. False after a failure,
-// which has been reported.
+// checksum (its run could not read it) is left out; so is a file whose name
+// cannot stand in the list, and one information box afterwards names those.
+// False after a failure, which has been reported.
 bool WriteChecksumFile();

@@ -30,7 +30,8 @@ int ResultFromErrno(int err) {
     case EDQUOT:
     case EFBIG: return ERROR_DISK_FULL;
     case EROFS: return ERROR_WRITE_PROTECT;
-    case ENOMEDIUM: return ERROR_NOT_READY;
+    case ENOMEDIUM:
+    case ENOTCONN: return ERROR_NOT_READY;  // a network or FUSE drive whose server is gone
     case EIO: return ERROR_READ_FAULT;
     case ESPIPE: return ERROR_SEEK;
     case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;

@@ -104,11 +104,13 @@ class TControl : public TComponent {
   void SetFont(const TFont& font);
   const TFont& Font() const { return font_; }  // empty face: the style's font
   // 0xRRGGBB; a negative value (a system colour) restores the style's colour.
-  void SetColor(int rgb);
-  void SetPenColor(int rgb);
+  virtual void SetColor(int rgb);
+  virtual void SetPenColor(int rgb);
   void SetFocus();
 
-  // Runs when the form's window is created, after the form's own set-up handler.
+  // Runs when the form's window is created, after the form's own set-up
+  // handler: first the control's own set-up, then its handler.
+  virtual void SetupShow() {}
   TNotifyEvent OnSetupShow;
 
   QWidget* Widget() const { return widget_; }

@@ -207,6 +207,7 @@ void TForm::SetMenuBar(QWidget* bar) {
 
 void TForm::RunSetupHandlers(TControl& control) {
   for (TControl* child : control.Controls()) {
+    child->SetupShow();
     child->Raise(child->OnSetupShow);
     RunSetupHandlers(*child);
   }

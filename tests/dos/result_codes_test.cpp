@@ -14,7 +14,7 @@ TEST(ResultCodes, ErrnoMapsToTheCodesTheProgramTests) {
       {0, 0},        {ENOENT, 2},  {ENOTDIR, 3}, {EACCES, 5},   {EPERM, 5},           {EEXIST, 5},
       {ENOTEMPTY, 5}, {EROFS, 150}, {ENOMEDIUM, 152}, {ENOSPC, 112}, {ENAMETOOLONG, 206}, {EIO, 158},
       {EISDIR, 5},   {ELOOP, 3},   {EXDEV, 17},  {EBADF, 6},    {EDQUOT, 112},        {EMFILE, 4},
-      {ENODEV, 15},  {ESPIPE, 156}, {EHOSTDOWN, 31},
+      {ENODEV, 15},  {ESPIPE, 156}, {EHOSTDOWN, 31}, {ENOTCONN, 152},
   };
   for (const Case& c : cases) EXPECT_EQ(dos::ResultFromErrno(c.err), c.code) << "errno " << c.err;
 }

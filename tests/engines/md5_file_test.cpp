@@ -9,6 +9,7 @@
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -95,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(Digest, MD5FileFaults,
                          testing::Values(FaultCase{"Open", FaultyFileSystem::Op::Open, dos::ERROR_ACCESS_DENIED},
                                          FaultCase{"Read", FaultyFileSystem::Op::Read, dos::ERROR_READ_FAULT}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// Only what is not there is "not found"; a pipe is there and refused.
+TEST_F(MD5FileTest, APipeGivesTheCodeOfItsRefusalAndAMissingFileCodeTwo) {
+  ASSERT_EQ(mkfifo(drive_.Linux("PIPE.BIN").c_str(), 0600), 0);
+  for (const char* name : {"PIPE.BIN", "MISSING.BIN", "NOFOLDER\\MISSING.BIN"}) EXPECT_EQ(MD5OfFile(name), "ERROR");
+  EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{ErrorCodeText(dos::ERROR_ACCESS_DENIED) + "\rPIPE.BIN",
+                                                       ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) + "\rMISSING.BIN",
+                                                       ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) +
+                                                           "\rNOFOLDER\\MISSING.BIN"}));
+}
 
 TEST_F(MD5FileTest, AFolderIsError) {
   drive_.WriteFile("DIR/inside", "x");

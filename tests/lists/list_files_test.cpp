@@ -250,6 +250,24 @@ TEST_F(ListFilesTest, AFailedBlockLeavesTheMemoAndIsReadAgainAsCommentLines) {
   EXPECT_EQ(StoredNames.Count(), 1);
 }
 
+// The first pass stops inside the second block; the second pass reads on and
+// breaks off, so nothing of the read may stay behind.
+TEST_F(ListFilesTest, ASecondPassThatFailsLeavesTheMemoAsItWas) {
+  CommentMemo.Add(";before");
+  const std::string firstPass = Block(3, ";ended") + ";!SFV_COMMENT_START\r\n" + Repeat(";c\r\n", 240);
+  const std::string list = firstPass + Repeat("a.txt 1234ABCD\r\n", 200);
+  drive_.WriteFile("LIST.SFV", list);
+  FaultyFileSystem faults;
+  faults.LimitReads(drive_.Os2("LIST.SFV"), static_cast<std::int64_t>(firstPass.size() + 100), dos::ERROR_READ_FAULT);
+  EXPECT_FALSE(ReadChecksumFile(drive_.Os2("LIST.SFV")));
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[1].text, "Error during reading SFV/MD5 File,Error Code :158");
+  EXPECT_EQ(CommentMemo.Lines(), Texts{";before"});
+  EXPECT_TRUE(Names().empty());
+  EXPECT_EQ(InfoData.lbPreStoredFilesize.Count() + StoredNames.Count(), 0);
+  EXPECT_EQ(faults.OpenHandles(), 0);
+}
+
 TEST_F(ListFilesTest, IgnoredCommentBlocksAreCommentLines) {
   OptionRecord.IgnoreSfvComments = true;
   ASSERT_TRUE(Read(Block(2, ";  650 bytes") + "a.txt 1234ABCD\r\n"));
@@ -428,10 +446,15 @@ TEST_F(ListWriterTest, SfvListCarriesTheMemoOnceItChanged) {
   Select("A.TXT", "1234ABCD");
   CommentMemo.Add(";from a list");
   CommentMemo.Add("typed without semicolon");
+  CommentMemo.Add("");
+  CommentMemo.Add("   ");
   ASSERT_TRUE(WriteChecksumFile());
+  // Peers reject a list whose comment block holds a line without ";"; an empty line they skip.
   EXPECT_EQ(Written(), header_ +
-                           ";!SFV_COMMENT_START\r\n;from a list\r\ntyped without semicolon\r\n;!SFV_COMMENT_END\r\n" +
+                           ";!SFV_COMMENT_START\r\n;from a list\r\n;typed without semicolon\r\n\r\n;   \r\n"
+                           ";!SFV_COMMENT_END\r\n" +
                            SizeLine(std::string(12, ' '), "A.TXT") + "A.TXT 1234ABCD\r\n");
+  EXPECT_EQ(CommentMemo.Lines(), (Texts{";from a list", "typed without semicolon", "", "   "}));
   CommentMemo.SetLines({});
   ASSERT_TRUE(WriteChecksumFile());
   EXPECT_EQ(Written(), header_ + ";!SFV_COMMENT_START\r\n;!SFV_COMMENT_END\r\n" +
@@ -471,13 +494,50 @@ TEST_F(ListWriterTest, FilesWithoutAChecksumAreLeftOut) {
   Select("A.TXT", "1234ABCD");
   Select("LOST.BIN", "INVALID");
   Select("B.TXT", "5678ABCD");
-  Select("LINE\nEND", "1234ABCD");  // names that would break the list's lines
-  Select("END\x1AMARK", "1234ABCD");
-  Select("RETURN\r", "1234ABCD");
   InfoData.lbSelectedFiles.Add("NO CHECKSUM.TXT");  // the run ended before this one
   ASSERT_TRUE(WriteChecksumFile());
   EXPECT_EQ(Written(), header_ + SizeLine(std::string(12, ' '), "A.TXT") + SizeLine(std::string(12, ' '), "B.TXT") +
                            "A.TXT 1234ABCD\r\nB.TXT 5678ABCD\r\n");
+  EXPECT_TRUE(boxes_.shown.empty());  // the run has shown these files as unreadable already
+}
+
+// Such a name would read back as a comment (in an SFV list), as two lines, or
+// as another file.
+TEST_F(ListWriterTest, NamesThatCannotStandInAListAreLeftOutAndNamedInOneBox) {
+  const std::string box = "These files were left out of the list, because their names cannot stand in a list file:";
+  const std::string others = "\rLINE?END\rEND?MARK\rRETURN?\rback\\slash\rC:x";
+  for (std::uint8_t mode : {std::uint8_t{1}, std::uint8_t{0}}) {
+    ChecksumMode = mode;
+    const std::string checksum = mode == 1 ? "1234ABCD" : kHash;
+    InfoData.ClearData();
+    boxes_.shown.clear();
+    drive_.WriteFile("A.TXT", "12345");
+    Select("A.TXT", checksum);
+    for (const char* name : {";comment.txt", "LINE\nEND", "END\x1A" "MARK", "RETURN\r", "back\\slash", "C:x"})
+      Select(name, checksum);
+    Select("x;y.txt", checksum);  // a ";" further on is harmless
+    ASSERT_TRUE(WriteChecksumFile());
+    ASSERT_EQ(boxes_.shown.size(), 1u) << int{mode};
+    EXPECT_EQ(boxes_.shown[0].boxKind, ui::BoxKind::Information);
+    InfoData.ClearData();
+    ASSERT_TRUE(ReadChecksumFile(drive_.Os2("NEW.SFV")));
+    if (mode == 1) {
+      EXPECT_EQ(boxes_.shown[0].text, box + "\r;comment.txt" + others);
+      EXPECT_EQ(Names(), (Texts{"A.TXT", "x;y.txt"}));
+    } else {  // an MD5 line begins with its digest
+      EXPECT_EQ(boxes_.shown[0].text, box + others);
+      EXPECT_EQ(Names(), (Texts{"A.TXT", ";comment.txt", "x;y.txt"}));
+    }
+  }
+}
+
+TEST_F(ListWriterTest, TheBoxNamesTwentyFilesAndCountsTheRest) {
+  for (int i = 0; i < 25; ++i) Select(";" + std::to_string(i), "1234ABCD");
+  ASSERT_TRUE(WriteChecksumFile());
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  std::string expected = "These files were left out of the list, because their names cannot stand in a list file:";
+  for (int i = 0; i < 20; ++i) expected += "\r;" + std::to_string(i);
+  EXPECT_EQ(boxes_.shown[0].text, expected + "\rand 5 more");
 }
 
 TEST_F(ListWriterTest, AFileGoneBeforeWritingKeepsItsEntryButNoSizeLine) {

@@ -121,19 +121,18 @@ class HostileListTest : public ProgramTest {
 
 class HostileListEntries : public HostileListTest, public testing::WithParamInterface<NameCase> {};
 
-TEST_P(HostileListEntries, AreRefusedLikeInvalidEntriesUnlessTheyStayInTheFolder) {
+// Every name stays in the store, whatever it points at: one that leads out of
+// the folder must show as not found and count against "all good". Only the
+// places that open or create a file refuse it.
+TEST_P(HostileListEntries, AreKeptInTheStoreLikeAnyOtherName) {
   const NameCase& c = GetParam();
   for (const std::string& line : {c.name + " 1234ABCD", kHash + " *" + c.name}) {
     InfoData.ClearData();
     boxes_.shown.clear();
     ASSERT_TRUE(Read("a.txt 1234ABCD\r\n" + line + "\r\nb.txt 5678ABCD\r\n")) << line;
-    if (c.inFolder) {
-      EXPECT_EQ(Names(), (Texts{"a.txt", c.name, "b.txt"}));
-      EXPECT_TRUE(boxes_.shown.empty());
-    } else {
-      EXPECT_EQ(Names(), (Texts{"a.txt", "b.txt"}));
-      EXPECT_EQ(boxes_.Texts(), Texts{Refused(line)});
-    }
+    EXPECT_EQ(Names(), (Texts{"a.txt", c.name, "b.txt"}));
+    EXPECT_TRUE(StoredNames.Contains(c.name));
+    EXPECT_TRUE(boxes_.shown.empty());
     EXPECT_EQ(InfoData.lbPreStoredChecksum.Count(), InfoData.lbPreStoredFilename.Count());
   }
 }
@@ -143,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Hostile, HostileListEntries,
                          testing::ValuesIn(std::begin(kNames), std::end(kNames) - 1),
                          [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(HostileListTest, NoStoredNameReachesAFileOutsideTheListsFolder) {
+// The guard of the places that open files: what it lets through stays in the folder.
+TEST_F(HostileListTest, NoNameTheGuardLetsThroughReachesAFileOutsideTheListsFolder) {
   std::string list;
   for (const NameCase& c : kNames) list += c.name + " 1234ABCD\r\n" + kHash + " *" + c.name + "\r\n";
   OptionRecord.ErrorMode = 3;
@@ -151,31 +151,33 @@ TEST_F(HostileListTest, NoStoredNameReachesAFileOutsideTheListsFolder) {
   ASSERT_FALSE(Names().empty());
   const std::string folder = drive_.Os2("LISTS") + "\\";
   const std::string linuxFolder = drive_.Linux("LISTS") + "/";
+  int guarded = 0;
   for (const std::string& name : Names()) {
-    if (name.empty()) continue;
-    EXPECT_EQ(dos::ExpandPath(name).rfind(folder, 0), 0u) << name;
-    EXPECT_EQ(dos::LinuxPathOf(name).rfind(linuxFolder, 0), 0u) << name;
+    if (StaysInListFolder(name)) {
+      EXPECT_EQ(dos::ExpandPath(name).rfind(folder, 0), 0u) << name;
+      EXPECT_EQ(dos::LinuxPathOf(name).rfind(linuxFolder, 0), 0u) << name;
+    } else {
+      ++guarded;
+    }
   }
+  EXPECT_GT(guarded, 0);
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
-TEST_F(HostileListTest, ANameLeadingOutIsRefusedUnderEveryErrorMode) {
-  const std::string line = "../up.txt 1234ABCD";
-  for (int mode : {0, 3, 9}) {
+TEST_F(HostileListTest, NamesLeadingOutCountAsEntriesUnderEveryErrorMode) {
+  const std::string list = "../up.txt 1234ABCD\r\nC:\\x 1234ABCD\r\na.txt 1234ABCD\r\n";
+  RecordingHalt halt;
+  for (int mode : {0, 1, 2, 3, 9}) {
     InfoData.ClearData();
     OptionRecord.ErrorMode = static_cast<std::uint8_t>(mode);
-    ASSERT_TRUE(Read(line + "\r\na.txt 1234ABCD\r\n"));
-    EXPECT_EQ(Names(), Texts{"a.txt"}) << mode;
+    ASSERT_NO_THROW(ASSERT_TRUE(Read(list))) << mode;
+    EXPECT_EQ(Names(), (Texts{"../up.txt", "C:\\x", "a.txt"})) << mode;
+    EXPECT_EQ(StoredNames.Count(), 3) << mode;
   }
   EXPECT_TRUE(boxes_.shown.empty());
-
-  OptionRecord.ErrorMode = 2;
-  RecordingHalt halt;
-  EXPECT_THROW(Read(line + "\r\n"), HaltCalled);
-  EXPECT_EQ(boxes_.Texts(), Texts{Refused(line)});
 }
 
-TEST_F(HostileListTest, TheWriterLeavesOutNamesTheReaderWouldRefuse) {
+TEST_F(HostileListTest, TheWriterLeavesOutNamesTheRunsWouldRefuseAndSaysSo) {
   InfoData.EditChecksum_File_Filename = drive_.Os2("LISTS\\NEW.SFV");
   ChecksumMode = 1;
   FixedClock clock;
@@ -185,10 +187,11 @@ TEST_F(HostileListTest, TheWriterLeavesOutNamesTheReaderWouldRefuse) {
     InfoData.lbFilesChecksum.Add("1234ABCD");
   }
   ASSERT_TRUE(WriteChecksumFile());
+  EXPECT_EQ(boxes_.Texts(), Texts{"These files were left out of the list, because their names cannot stand in a "
+                                  "list file:\rtab?here\resc?[31m\rdel?\r.."});
   InfoData.ClearData();
   ASSERT_TRUE(ReadChecksumFile("NEW.SFV"));
   EXPECT_EQ(Names(), Texts{"ok.txt"});
-  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 // ---- opens that fail ----
@@ -258,7 +261,7 @@ TEST_F(HostileListTest, SpecialFilesAreRefusedWithoutWaiting) {
   EXPECT_FALSE(ReadChecksumFile("PIPE.SFV"));
   EXPECT_EQ(MD5OfFile("PIPE.SFV"), "ERROR");
   EXPECT_EQ(boxes_.Texts(), (Texts{"Cannot Open SFV File\rError Code :5\rFilename :PIPE.SFV",
-                                   ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) + "\rPIPE.SFV"}));
+                                   ErrorCodeText(dos::ERROR_ACCESS_DENIED) + "\rPIPE.SFV"}));
 }
 
 // ---- reads that break off ----
