@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/custom_control.h"
 #include "platform/ui/form.h"
+#include "support/fixed_resolution.h"
 
 #include <QApplication>
 #include <QImage>
@@ -266,16 +267,6 @@ TEST(Canvas, SystemColoursComeFromTheStyle) {
   });
   EXPECT_EQ(picture.At(1, 1), rgb(palette.color(QPalette::ToolTipBase)));
 }
-
-class FixedResolution final : public ui::ScreenResolutionSource {
- public:
-  explicit FixedResolution(ui::TResolution r) : r_(r) { ui::SetScreenResolutionSource(this); }
-  ~FixedResolution() override { ui::SetScreenResolutionSource(nullptr); }
-  ui::TResolution Resolution() override { return r_; }
-
- private:
-  ui::TResolution r_;
-};
 
 TEST(Canvas, TheScreenResolutionIsInPixelsPerMetreAndCanBeFixed) {
   const ui::TResolution real = ui::ScreenResolution();
