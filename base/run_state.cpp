@@ -1,5 +1,6 @@
 #include "base/run_state.h"
 
+#include "platform/dos/letter_case.h"
 #include "platform/dos/program_path.h"
 
 #include <algorithm>
@@ -18,10 +19,6 @@ std::string CurrentFolder;
 std::uint8_t LogEnabled = 0;
 std::optional<ui::TFont> ProgramFont;
 
-namespace {
-unsigned char FoldAZ(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
-}  // namespace
-
 std::vector<std::string> TStoredNames::Names() const {
   std::vector<std::string> names;
   names.reserve(names_.size());
@@ -31,11 +28,7 @@ std::vector<std::string> TStoredNames::Names() const {
 
 std::string NumberToString(std::int32_t value) { return std::to_string(value); }
 
-std::string UpcaseString(const std::string& s) {
-  std::string result = s;
-  for (char& c : result) c = static_cast<char>(FoldAZ(static_cast<unsigned char>(c)));
-  return result;
-}
+std::string UpcaseString(const std::string& s) { return dos::UpcaseAZ(s); }
 
 std::string ProgramDirOf(const std::string& programPath) {
   const std::size_t end = programPath.find_last_of("\\/:");

@@ -39,6 +39,7 @@ std::uint16_t U16(int value) { return static_cast<std::uint16_t>(value); }
 TDateTimeText GetCurrentDateTime(std::uint8_t mode) {
   TDateTimeText t;
   if (mode != 1 && mode != 2) {
+    // The program's own wording, misspelt as users have always seen it; keep it.
     ui::ErrorBox("Wrong Paramter for GetCurrentDateTime Call");
     return t;
   }
@@ -91,6 +92,10 @@ std::string UpperCase850(const std::string& s) {
 
 std::int32_t PercentOf(std::int64_t current, std::int64_t total) {
   ui::ProcessMessages();
+  return PercentOfTotal(current, total);
+}
+
+std::int32_t PercentOfTotal(std::int64_t current, std::int64_t total) {
   constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   std::int64_t percent = 0;

@@ -46,10 +46,11 @@ TFileInfo GetFileInfo(const std::string& path);
 // a..z and the umlauts of code page 850 (0x84, 0x81, 0x94) to upper case.
 std::string UpperCase850(const std::string& s);
 
-// Current as a percentage of Total for a progress bar. Processes pending window
-// messages first. Totals of 100 and more divide by Total div 100, so a total
-// that is not a multiple of 100 ends above 100; smaller totals divide exactly;
-// a total of 0 or less gives 0.
+// Current as a percentage of Total for a progress bar. Totals of 100 and more
+// divide by Total div 100, so a total that is not a multiple of 100 ends above
+// 100; smaller totals divide exactly; a total of 0 or less gives 0.
+std::int32_t PercentOfTotal(std::int64_t current, std::int64_t total);
+// The same after letting pending window messages run.
 std::int32_t PercentOf(std::int64_t current, std::int64_t total);
 
 // S without one final "\".

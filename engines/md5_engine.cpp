@@ -240,8 +240,8 @@ void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
   std::vector<std::uint8_t> buffer(BlockSize);
   std::int64_t position = 0;
   for (;;) {
-    ui::ProcessMessages();
-    Progress.SetPosition(PercentOf(position, FileInfo.Size));
+    ui::ProcessMessages();  // once per block, so the percentage need not do it again
+    Progress.SetPosition(PercentOfTotal(position, FileInfo.Size));
     std::size_t got = 0;
     if (const int rc = file.Read(buffer.data(), buffer.size(), got); rc != dos::NO_ERROR) {
       FileFailed(FileName, rc);
@@ -257,15 +257,6 @@ void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
 void TMD5::FileFailed(const std::string& FileName, int Code) {
   ui::ErrorBox(ErrorCodeText(Code) + "\r" + FileName);
   Error = true;
-}
-
-std::int32_t TMD5::PercentOf(std::int64_t Current, std::int64_t Total) {
-  std::int64_t percent = 0;
-  if (Total >= 100)
-    percent = Current / (Total / 100);
-  else if (Total > 0)
-    percent = Current * 100 / Total;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(percent, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string MD5OfFile(const std::string& FileName) {

@@ -57,8 +57,6 @@ class TMD5 : public TCustomMD5 {
 
  private:
   void FileFailed(const std::string& FileName, int Code);
-  // Current as a percentage of Total, for the progress bar.
-  static std::int32_t PercentOf(std::int64_t Current, std::int64_t Total);
 };
 
 // The file's digest text, or "ERROR" when the file could not be digested.

@@ -2,41 +2,16 @@
 // The comment editor "SFV Comment": its memo shows and edits the one store of
 // comment lines (CommentMemo); "Load Comment" appends a text file as comment lines.
 
-#include "platform/dos/file_system.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/form.h"
 #include "platform/ui/memo.h"
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
-
-// The open text file of the loader, read one byte at a time through a buffer.
-class TTextFile {
- public:
-  explicit TTextFile(dos::File& file) : file_(file) {}
-  // The next byte; false at the end of the file. A read error counts as the end.
-  bool ReadByte(std::uint8_t& byte);
-  bool Eof();
-
- private:
-  bool Fill();
-
-  dos::File& file_;
-  std::array<std::uint8_t, 16384> buffer_{};
-  std::size_t position_ = 0;
-  std::size_t length_ = 0;
-  bool ended_ = false;
-};
 
 // Lines longer than this are cut; no comment line reaches it.
 constexpr std::size_t kMaxCommentLine = 4096;
-
-// The next line: CR ends it and the byte after the CR is dropped unread, LF
-// ends it, every other byte (26 too) belongs to it. Empty at the end of the file.
-std::string ReadTextLine(TTextFile& file);
 
 // Appends the lines of a text file to CommentMemo, each made a comment line
 // (";" in front unless it has one). False, after an error box, when the file

@@ -9,6 +9,7 @@
 #include "platform/dos/file_system.h"
 #include "platform/dos/replacing_file.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/text_reader.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 
@@ -23,9 +24,7 @@ constexpr char kCommentTag[] = ";!SFV_COM";
 constexpr int kMaxCommentLines = 240;  // per file read: block lines and end tags together
 // No valid entry comes near this: a name of 255 bytes and a checksum.
 constexpr std::size_t kMaxLineLength = 4096;
-constexpr std::size_t kReadBlockSize = 1 << 16;
 constexpr std::size_t kWriteBlockSize = 1 << 16;
-constexpr unsigned char kEndOfFileMark = 26;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -50,43 +49,6 @@ class TBreather {
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-// The list file's bytes, read in large blocks.
-class TListSource {
- public:
-  int Open(const std::string& name) { return file_.Open(name, dos::Access::Read); }
-  int Close() { return file_.Close(); }
-  int Error() const { return error_; }
-
-  // True at the end of the file, and after a failed read.
-  bool AtEnd() {
-    if (pos_ < len_) return false;
-    if (end_ || error_ != 0) return true;
-    std::size_t got = 0;
-    error_ = file_.Read(block_.data(), block_.size(), got);
-    if (error_ != 0 || got == 0) {
-      end_ = true;
-      return true;
-    }
-    pos_ = 0;
-    len_ = got;
-    return false;
-  }
-
-  bool NextByte(unsigned char& byte) {
-    if (AtEnd()) return false;
-    byte = static_cast<unsigned char>(block_[pos_++]);
-    return true;
-  }
-
- private:
-  dos::File file_;
-  std::vector<char> block_ = std::vector<char>(kReadBlockSize);
-  std::size_t pos_ = 0;
-  std::size_t len_ = 0;
-  bool end_ = false;
-  int error_ = 0;
-};
-
 struct TStoredEntry {
   std::string checksum;
   std::string name;
@@ -95,7 +57,8 @@ struct TStoredEntry {
 // One read of a list. What it finds reaches the store only when the whole file
 // has been read, so a read that fails leaves the store as it was.
 struct TListRead {
-  TListSource source;
+  dos::File file;
+  dos::TextReader text{file, kMaxLineLength, true};  // the byte 26 ends a line too
   TBreather breather;
   std::string line;
   int commentLineCount = 0;
@@ -123,21 +86,6 @@ void InitListRead(TListRead& read) {
   read.commentLineCount = 0;
 }
 
-// One line: ends at LF, at the byte 26, or at CR, which takes the byte after it
-// along as the LF of a CR LF pair. Overlong lines keep their beginning.
-void ReadListLine(TListRead& read) {
-  read.line.clear();
-  unsigned char byte = 0;
-  while (read.source.NextByte(byte)) {
-    if (byte == '\r') {
-      read.source.NextByte(byte);
-      return;
-    }
-    if (byte == '\n' || byte == kEndOfFileMark) return;
-    if (read.line.size() < kMaxLineLength) read.line.push_back(static_cast<char>(byte));
-  }
-}
-
 // An MD5 entry: 32 hex digits, a blank, a blank or "*" (the two forms md5sum
 // writes), and a name of at least one character. Any other line is SFV.
 ListLineFormat CheckMd5LineFormat(const std::string& line) {
@@ -153,6 +101,8 @@ ListLineFormat CheckMd5LineFormat(const std::string& line) {
 // which splits such a line as it stands where it can.
 bool ReportInvalidEntry(const std::string& line) {
   const std::uint8_t mode = OptionRecord.ErrorMode;
+  // No blank before "is invalid": the message reads as users have always seen
+  // it and as the help describes it; do not mend it.
   if (mode == 1 || mode == 2) ui::ErrorBox("Invalid Entry in SFV File found\rEntry : " + line + "is invalid");
   if (mode == 2) dos::Halt(0);
   return mode != 1 && mode != 3;
@@ -202,8 +152,8 @@ bool ReadCommentBlock(TListRead& read) {
   bool ended = false;
   for (;;) {
     ++read.commentLineCount;
-    ReadListLine(read);
-    if (read.source.Error() != 0) break;
+    read.line = read.text.ReadLine();
+    if (read.text.Error() != 0) break;
     read.breather.Breathe();
     if (read.commentLineCount > kMaxCommentLines) break;
     if (StartsWith(read.line, kCommentTag)) {
@@ -217,7 +167,7 @@ bool ReadCommentBlock(TListRead& read) {
     read.comments.insert(read.comments.end(), lines.begin(), lines.end());
     return true;
   }
-  if (read.source.Error() == 0) {  // a read error is the caller's to report
+  if (read.text.Error() == 0) {  // a read error is the caller's to report
     ShowListFileError("", 0, lfeCorruptComment);
     OptionRecord.IgnoreSfvComments = true;
   }
@@ -236,10 +186,10 @@ void ReadEntryLine(TListRead& read) {
 }
 
 ReadOutcome ReadListLines(TListRead& read) {
-  while (!read.source.AtEnd()) {
+  while (!read.text.AtEnd()) {
     read.breather.Breathe();
-    ReadListLine(read);
-    if (read.source.Error() != 0) break;
+    read.line = read.text.ReadLine();
+    if (read.text.Error() != 0) break;
     if (read.line.empty()) continue;
     if (read.line[0] != ';') {
       ReadEntryLine(read);
@@ -248,9 +198,9 @@ ReadOutcome ReadListLines(TListRead& read) {
     std::string size = SizeTextOf(read.line);
     if (!size.empty()) read.sizes.push_back(std::move(size));
     if (StartsWith(read.line, kCommentTag) && !OptionRecord.IgnoreSfvComments && !ReadCommentBlock(read))
-      return read.source.Error() != 0 ? ReadOutcome::ReadFailed : ReadOutcome::CommentBlockFailed;
+      return read.text.Error() != 0 ? ReadOutcome::ReadFailed : ReadOutcome::CommentBlockFailed;
   }
-  return read.source.Error() != 0 ? ReadOutcome::ReadFailed : ReadOutcome::Done;
+  return read.text.Error() != 0 ? ReadOutcome::ReadFailed : ReadOutcome::Done;
 }
 
 // The blocks that ended go to the memo also when a later block failed and
@@ -285,24 +235,24 @@ ReadOutcome ReadListPass(const std::string& name, bool& result, std::vector<std:
     return ReadOutcome::ReadFailed;
   }
   if (FileInfo.Found != 0 && FileInfo.Size == 0) return ReadOutcome::Done;
-  const int rc = read.source.Open(name);
+  const int rc = read.file.Open(name, dos::Access::Read);
   if (rc != dos::NO_ERROR) {
     ShowListFileError(name, rc, lfeOpenList);
     return ReadOutcome::ReadFailed;
   }
   const ReadOutcome outcome = ReadListLines(read);
   if (outcome == ReadOutcome::ReadFailed) {
-    ShowListFileError(name, read.source.Error(), lfeReadFailed);
+    ShowListFileError(name, read.text.Error(), lfeReadFailed);
     CommentBlockRead = 0;
     return outcome;
   }
   if (outcome == ReadOutcome::CommentBlockFailed) {
     held.insert(held.end(), read.comments.begin(), read.comments.end());
-    const int closed = read.source.Close();
+    const int closed = read.file.Close();
     if (closed != dos::NO_ERROR) ShowListFileError("", closed, lfeCloseList);
     return outcome;
   }
-  read.source.Close();
+  read.file.Close();
   StoreListRead(read, held);
   result = true;
   return outcome;
@@ -363,7 +313,7 @@ class TListWriter {
 };
 
 // A file whose run gave no checksum: the placeholder of an unreadable file, or
-// one the run did not reach. The run has shown it already.
+// one the run did not reach.
 bool HasChecksum(int index, std::size_t checksumLength) {
   if (index >= InfoData.lbFilesChecksum.Count()) return false;
   const std::string& checksum = InfoData.lbFilesChecksum[index];
@@ -378,15 +328,23 @@ bool CanStandInList(const std::string& name, bool sfv) { return IsPlainFileName(
 // The files of the run that go into the list, and the names left out.
 struct TListSelection {
   std::vector<int> indexes;
-  std::vector<std::string> leftOut;
+  std::vector<std::string> leftOut;  // names that cannot stand in the list
+  std::vector<std::string> unread;   // files the run could not read
 };
+
+// What a row of a run holds in lbFilesChecksum for a file it could not read.
+constexpr const char* kUnreadPlaceholder = "INVALID";
 
 TListSelection SelectListFiles(std::size_t checksumLength, bool sfv) {
   TListSelection selection;
   const int count = InfoData.lbSelectedFiles.Count();
   for (int i = 0; i < count; ++i) {
-    if (!HasChecksum(i, checksumLength)) continue;
     const std::string& name = InfoData.lbSelectedFiles[i];
+    if (!HasChecksum(i, checksumLength)) {
+      if (i < InfoData.lbFilesChecksum.Count() && InfoData.lbFilesChecksum[i] == kUnreadPlaceholder)
+        selection.unread.push_back(name);
+      continue;
+    }
     if (CanStandInList(name, sfv))
       selection.indexes.push_back(i);
     else
@@ -402,13 +360,21 @@ std::string ShownName(std::string name) {
   return name;
 }
 
-void ShowLeftOutNames(const std::vector<std::string>& names) {
+void AddNames(std::string& text, const std::string& reason, const std::vector<std::string>& names) {
   constexpr std::size_t kNamesShown = 20;
   if (names.empty()) return;
-  std::string text = "These files were left out of the list, because their names cannot stand in a list file:";
+  if (!text.empty()) text += "\r\r";
+  text += "These files were left out of the list, because " + reason + ":";
   for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) text += "\r" + ShownName(names[i]);
   if (names.size() > kNamesShown) text += "\rand " + std::to_string(names.size() - kNamesShown) + " more";
-  ui::MessageBox(text, ui::BoxKind::Information, ui::mbOK);
+}
+
+// One box for every file the list does not hold.
+void ShowLeftOutNames(const TListSelection& selection) {
+  std::string text;
+  AddNames(text, "their names cannot stand in a list file", selection.leftOut);
+  AddNames(text, "they could not be read", selection.unread);
+  if (!text.empty()) ui::MessageBox(text, ui::BoxKind::Information, ui::mbOK);
 }
 
 std::string SizeLine(const TFileInfo& info, const std::string& name) {
@@ -520,6 +486,6 @@ bool WriteChecksumFile() {
     ShowListFileError("", rc, lfeWriteFailed);
     return false;
   }
-  ShowLeftOutNames(selection.leftOut);
+  ShowLeftOutNames(selection);
   return true;
 }

@@ -45,7 +45,8 @@ bool ReadChecksumFile(const std::string& name);
 
 // Writes the list of a create run to InfoData.EditChecksum_File_Filename from
 // lbSelectedFiles and lbFilesChecksum, as ChecksumMode says. A file without a
-// checksum (its run could not read it) is left out; so is a file whose name
-// cannot stand in the list, and one information box afterwards names those.
+// checksum is left out, and so is a file whose name cannot stand in the list;
+// one information box afterwards names those the run could not read and those
+// whose names cannot stand.
 // False after a failure, which has been reported.
 bool WriteChecksumFile();

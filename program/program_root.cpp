@@ -27,15 +27,15 @@ const char* const kAutoCreatedForms[] = {
     // InfoDataForm: the "Information " window over the working data store
     "TInfoDataForm",
     // MD5Form: the MD5 run
-    // "TMD5Form",
+    "TMD5Form",
     // Form5: missing files
-    // "TForm5",
+    "TForm5",
     // Form4: the checking window of a CRC-32 run
-    // "TForm4",
+    "TForm4",
     // MyFileOpenDialog: the program's own file-open dialog
     // "TMyFileOpenDialog",
     // Form8: details
-    // "TForm8",
+    "TForm8",
     // Form11: the icon-size preview
     // "TForm11",
     // Form9: the comment editor
@@ -43,7 +43,7 @@ const char* const kAutoCreatedForms[] = {
     // Form6: bad files
     // "TForm6",
     // Form7: progress
-    // "TForm7",
+    "TForm7",
     // FilterDialog
     // "TFilterDialog",
     // AboutBox1

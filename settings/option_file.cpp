@@ -241,6 +241,7 @@ bool CheckOptionFile() {
   dos::PathInfo info;
   if (dos::QueryPath(OptionFilePath(), info) != dos::NO_ERROR || !info.Exists) return false;
   if (info.Entry.Size == static_cast<std::int64_t>(OptionRecordSize)) return true;
+  // "diffrent" stays as users have always read it in this question.
   const int answer = ui::MessageBox(
       "The size of the option file is invalid, maybe it belongs to a diffrent version of TARVELO.\r"
       "Delete the old and create a new one ?",

@@ -7,8 +7,6 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Plain glob with "*" and "?", letters without case.
 bool GlobMatches(std::string_view pattern, std::string_view name) {
   std::size_t p = 0, n = 0;
@@ -17,7 +15,7 @@ bool GlobMatches(std::string_view pattern, std::string_view name) {
     if (p < pattern.size() && pattern[p] == '*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || UpperAscii(pattern[p]) == UpperAscii(name[n]))) {
+    } else if (p < pattern.size() && (pattern[p] == '?' || UpperAZ(pattern[p]) == UpperAZ(name[n]))) {
       ++p;
       ++n;
     } else if (starP != std::string_view::npos) {
@@ -35,7 +33,7 @@ bool GlobMatches(std::string_view pattern, std::string_view name) {
 
 std::optional<char> DriveOfPath(std::string_view path) {
   if (path.size() < 2 || path[1] != ':' || !std::isalpha(static_cast<unsigned char>(path[0]))) return std::nullopt;
-  return UpperAscii(path[0]);
+  return UpperAZ(path[0]);
 }
 
 std::vector<std::string> ResolveNames(std::vector<std::string> base, std::string_view relative) {
@@ -65,13 +63,6 @@ std::string JoinOs2Path(const Os2Path& path) {
   if (path.Names.empty()) return text + '\\';
   for (const std::string& name : path.Names) text += '\\' + name;
   return text;
-}
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  return true;
 }
 
 bool NameMatchesPattern(std::string_view pattern, std::string_view name) {

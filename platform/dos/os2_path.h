@@ -2,6 +2,8 @@
 // OS/2 paths as texts: a drive letter, a colon, names between backslashes.
 // Pure text work; nothing here touches the disk or the current folders.
 
+#include "platform/dos/letter_case.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +31,6 @@ std::optional<Os2Path> ParseFullPath(std::string_view path);
 
 // "C:\" for a root, otherwise "C:\DATA\LIST.SFV".
 std::string JoinOs2Path(const Os2Path& path);
-
-// Case of the letters A to Z ignored; every other byte compared by its value.
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
 // A name against a DOS pattern: "*" any run of characters, "?" one character,
 // letters without case; a pattern ending in ".*" also takes a name without a dot.

@@ -80,11 +80,8 @@ bool QualifiesFor(std::uint8_t attr, std::uint8_t mask) {
 bool SearchOrder(const SearchRec& a, const SearchRec& b) {
   auto rank = [](const std::string& n) { return n == "." ? 0 : n == ".." ? 1 : 2; };
   if (rank(a.Name) != rank(b.Name)) return rank(a.Name) < rank(b.Name);
-  auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
-  bool less = std::lexicographical_compare(a.Name.begin(), a.Name.end(), b.Name.begin(), b.Name.end(),
-                                           [&](char x, char y) { return upper(x) < upper(y); });
-  bool greater = std::lexicographical_compare(b.Name.begin(), b.Name.end(), a.Name.begin(), a.Name.end(),
-                                              [&](char x, char y) { return upper(x) < upper(y); });
+  const bool less = LessIgnoringCase(a.Name, b.Name);
+  const bool greater = LessIgnoringCase(b.Name, a.Name);
   return less || (!greater && a.Name < b.Name);
 }
 

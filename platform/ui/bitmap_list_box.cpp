@@ -35,7 +35,7 @@ class BitmapItemDelegate final : public QStyledItemDelegate {
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (box_ != nullptr && box_->ItemHeight() > 0) size.setHeight(box_->ItemHeight());
+    if (box_ != nullptr) size.setHeight(box_->RowHeight(size.height()));
     return size;
   }
 
@@ -76,9 +76,19 @@ TBitmapListBox::TBitmapListBox(ui::TForm& owner, ui::TControl* parent)
 
 TBitmapListBox::~TBitmapListBox() { delegate_->Forget(); }
 
+int TBitmapListBox::RowHeight(int textRowHeight) const {
+  const int height = ItemHeight() > 0 ? ItemHeight() : textRowHeight;
+  // The picture starts one pixel above the row's bottom and keeps one free above it.
+  return ScaleBitmap ? height : std::max(height, tallestPicture_ + 2);
+}
+
 int TBitmapListBox::AddCopy(const ui::TBitmap* bitmap) {
   if (bitmap == nullptr) return -1;
   bitmapList_.push_back(*bitmap);
+  if (bitmap->Height() > tallestPicture_) {
+    tallestPicture_ = bitmap->Height();
+    ListWidget()->doItemsLayout();  // every row grows with it
+  }
   return static_cast<int>(bitmapList_.size()) - 1;
 }
 
@@ -103,6 +113,7 @@ void TBitmapListBox::ClearItems() { ui::TListBox::Clear(); }
 void TBitmapListBox::Clear() {
   ClearItems();
   bitmapList_.clear();
+  tallestPicture_ = 0;
 }
 
 int TBitmapListBox::PictureIndexOf(int index) const {

@@ -67,6 +67,9 @@ class TBitmapListBox : public ui::TListBox {
 
   // Shrink a picture that would stick out above its item. Off in every window.
   bool ScaleBitmap = false;
+  // The height every row gets: the item height (the font's when 0), raised to
+  // fit the tallest picture held unless ScaleBitmap shrinks pictures instead.
+  int RowHeight(int textRowHeight) const;
 
   // Draws one item into rect, given in the painter's top-left coordinates.
   void PaintItem(QPainter& painter, int index, const QRect& rect, bool selected) const;
@@ -78,5 +81,6 @@ class TBitmapListBox : public ui::TListBox {
   void InsertWithPicture(int index, const std::string& text, int picture);
 
   std::vector<ui::TBitmap> bitmapList_;
+  int tallestPicture_ = 0;
   BitmapItemDelegate* delegate_;  // owned by the widget
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/fonts.h"
 
+#include "platform/dos/letter_case.h"
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/replaceable.h"
 
@@ -7,7 +8,6 @@
 #include <QFontInfo>
 
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace ui {
@@ -44,12 +44,6 @@ class QtFontCatalog final : public FontCatalog {
 };
 
 Replaceable<FontCatalog, QtFontCatalog> g_catalog;
-
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
 
 struct AttributeWord {
   const char* word;
@@ -99,7 +93,7 @@ std::string SplitFontAttributes(const std::string& faceWithAttributes, std::uint
   std::string face = faceWithAttributes;
   for (std::size_t i = face.size(); i-- > 0;) {
     if (face[i] != '.') continue;
-    const std::string word = Upper(face.substr(i + 1));
+    const std::string word = dos::UpcaseAZ(face.substr(i + 1));
     for (const AttributeWord& w : kWords) {
       if (word == w.word) {
         attributes |= w.bit;

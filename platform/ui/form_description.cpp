@@ -1,5 +1,7 @@
 #include "platform/ui/form_description.h"
 
+#include "platform/dos/letter_case.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -9,14 +11,6 @@ namespace {
 
 bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 void AppendUtf8(std::string& out, unsigned code) {
   if (code < 0x80) {
@@ -102,7 +96,7 @@ class Parser {
     Nesting nesting(*this);
     FormObject object;
     object.line = line_;
-    if (!EqualNoCase(Identifier(), "object")) Fail("'object' expected");
+    if (!dos::SameNameIgnoringCase(Identifier(), "object")) Fail("'object' expected");
     object.name = Identifier();
     Expect(':');
     object.className = Identifier();
@@ -111,8 +105,8 @@ class Parser {
       std::size_t save = pos_;
       int saveLine = line_;
       std::string word = Identifier();
-      if (EqualNoCase(word, "end")) return object;
-      if (EqualNoCase(word, "object")) {
+      if (dos::SameNameIgnoringCase(word, "end")) return object;
+      if (dos::SameNameIgnoringCase(word, "object")) {
         pos_ = save;
         line_ = saveLine;
         object.children.push_back(Object());
@@ -274,10 +268,10 @@ class Parser {
 }  // namespace
 
 bool FormValue::IsBoolean() const {
-  return kind == Kind::Identifier && (EqualNoCase(text, "True") || EqualNoCase(text, "False"));
+  return kind == Kind::Identifier && (dos::SameNameIgnoringCase(text, "True") || dos::SameNameIgnoringCase(text, "False"));
 }
 
-bool FormValue::Boolean() const { return EqualNoCase(text, "True"); }
+bool FormValue::Boolean() const { return dos::SameNameIgnoringCase(text, "True"); }
 
 FormObject ParseFormDescription(std::string_view text, const std::string& source) {
   return Parser(text, source).Document();

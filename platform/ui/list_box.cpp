@@ -1,5 +1,6 @@
 #include "platform/ui/list_box.h"
 
+#include "platform/dos/letter_case.h"
 #include "platform/ui/form_description.h"
 #include "platform/ui/qt_convert.h"
 
@@ -16,13 +17,7 @@ namespace ui {
 namespace {
 
 // Sorted lists order their items with the letters A to Z taken without case.
-bool SortsBefore(const std::string& a, const std::string& b) {
-  auto fold = [](char c) {
-    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  };
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [&](char x, char y) { return fold(x) < fold(y); });
-}
+bool SortsBefore(const std::string& a, const std::string& b) { return dos::LessIgnoringCase(a, b); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/ui/pictures.h"
 
+#include "platform/dos/letter_case.h"
+
 #include <QFile>
 #include <QImage>
 
@@ -16,12 +18,6 @@ struct Registry {
 Registry& Pictures() {
   static Registry registry;
   return registry;
-}
-
-std::string UpperAZ(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
 }
 
 }  // namespace
@@ -71,12 +67,11 @@ void RegisterPictureTable(std::vector<NamedPicture> table) {
 }
 
 std::string FindPicture(const std::string& name) {
-  const std::string wanted = UpperAZ(name);
   std::lock_guard lock(Pictures().mutex);
   const auto& tables = Pictures().tables;
   for (auto table = tables.rbegin(); table != tables.rend(); ++table)
     for (const NamedPicture& picture : *table)
-      if (UpperAZ(picture.name) == wanted) return picture.resource;
+      if (dos::SameNameIgnoringCase(picture.name, name)) return picture.resource;
   return {};
 }
 

@@ -135,13 +135,26 @@ TEST(Utilities, PercentOfDividesByTheHundredthOfTheTotal) {
       {kBig, 50, std::numeric_limits<std::int32_t>::max()},
       {kBig, 100, std::numeric_limits<std::int32_t>::max()},
   };
-  for (const Case& c : cases) EXPECT_EQ(PercentOf(c.current, c.total), c.percent) << c.current << "/" << c.total;
+  for (const Case& c : cases) {
+    EXPECT_EQ(PercentOf(c.current, c.total), c.percent) << c.current << "/" << c.total;
+    EXPECT_EQ(PercentOfTotal(c.current, c.total), c.percent) << c.current << "/" << c.total;
+  }
 }
 
 TEST(Utilities, PercentOfLetsPendingMessagesRun) {
   bool ran = false;
   QMetaObject::invokeMethod(QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
   PercentOf(1, 2);
+  EXPECT_TRUE(ran);
+}
+
+// The MD5 digest lets messages run once per block itself.
+TEST(Utilities, PercentOfTotalLeavesPendingMessagesWaiting) {
+  bool ran = false;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+  PercentOfTotal(1, 2);
+  EXPECT_FALSE(ran);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(ran);
 }
 

@@ -498,7 +498,19 @@ TEST_F(ListWriterTest, FilesWithoutAChecksumAreLeftOut) {
   ASSERT_TRUE(WriteChecksumFile());
   EXPECT_EQ(Written(), header_ + SizeLine(std::string(12, ' '), "A.TXT") + SizeLine(std::string(12, ' '), "B.TXT") +
                            "A.TXT 1234ABCD\r\nB.TXT 5678ABCD\r\n");
-  EXPECT_TRUE(boxes_.shown.empty());  // the run has shown these files as unreadable already
+  // The unreadable file is named; the one the run never reached is not.
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, "These files were left out of the list, because they could not be read:\rLOST.BIN");
+}
+
+TEST_F(ListWriterTest, OneBoxNamesBadNamesAndUnreadableFilesApart) {
+  Select(";x", "1234ABCD");
+  Select("LOST.BIN", "INVALID");
+  ASSERT_TRUE(WriteChecksumFile());
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text,
+            "These files were left out of the list, because their names cannot stand in a list file:\r;x\r\r"
+            "These files were left out of the list, because they could not be read:\rLOST.BIN");
 }
 
 // Such a name would read back as a comment (in an SFV list), as two lines, or

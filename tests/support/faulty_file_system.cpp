@@ -1,5 +1,6 @@
 #include "faulty_file_system.h"
 
+#include "platform/dos/letter_case.h"
 #include "platform/dos/result_codes.h"
 
 #include <algorithm>
@@ -8,10 +9,7 @@ namespace {
 
 std::string Key(const std::string& path) {
   if (path.empty()) return {};
-  std::string key = dos::ExpandPath(path);
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
+  return dos::UpcaseAZ(dos::ExpandPath(path));
 }
 
 }  // namespace

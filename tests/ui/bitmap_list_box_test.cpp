@@ -159,6 +159,34 @@ TEST_F(BitmapListBoxTest, TheViewDrawsItsItemsThroughPaintItem) {
   EXPECT_NE(shot.pixelColor(row.left() + 2, row.top() + 18), QColor(Qt::red));
 }
 
+TEST_F(BitmapListBoxTest, EveryRowGrowsToTheTallestPictureHeld) {
+  const ui::TBitmap small = Solid(20, 20, Qt::red);
+  const ui::TBitmap tall = Solid(51, 47, Qt::blue);
+  box.AddBitmapItem("SMALL", &small);
+  const auto rowHeight = [&](int row) {
+    widget.doItemsLayout();
+    return widget.visualItemRect(widget.item(row)).height();
+  };
+  EXPECT_EQ(rowHeight(0), 26);  // the item height is room enough
+  box.AddBitmapItem("TALL", &tall);
+  box.AddBitmapItem("AFTER", &small);
+  EXPECT_EQ(rowHeight(0), 49);
+  EXPECT_EQ(rowHeight(1), 49);
+  EXPECT_EQ(rowHeight(2), 49);
+  // The tall picture is drawn whole inside its row.
+  const QImage shot = widget.grab().toImage();
+  const QRect row = widget.visualItemRect(widget.item(1)).translated(widget.viewport()->pos());
+  EXPECT_EQ(shot.pixelColor(row.left() + 2, row.top() + 1), QColor(Qt::blue));
+  EXPECT_EQ(shot.pixelColor(row.left() + 52, row.bottom() - 1), QColor(Qt::blue));
+
+  box.Clear();
+  box.AddBitmapItem("SMALL", &small);
+  EXPECT_EQ(rowHeight(0), 26);
+  box.ScaleBitmap = true;  // shrinking pictures instead keeps the item height
+  box.AddBitmapItem("TALL", &tall);
+  EXPECT_EQ(rowHeight(1), 26);
+}
+
 TEST_F(BitmapListBoxTest, ItemWithoutPictureHasNoCopy) {
   EXPECT_EQ(box.AddBitmapItem("A", nullptr), 0);
   box.Add("B");

@@ -1,0 +1,298 @@
+#include "checking/crc_worker.h"
+
+#include "base/data_store.h"
+#include "base/error_text.h"
+#include "base/run_state.h"
+#include "base/utilities.h"
+#include "checking/bug_report.h"
+#include "checking/checking_window.h"
+#include "checking/status_rows.h"
+#include "engines/crc32_engine.h"
+#include "lists/list_files.h"
+#include "platform/dos/file_system.h"
+#include "platform/dos/result_codes.h"
+#include "platform/ui/application.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/sound.h"
+#include "settings/option_file.h"
+
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+TCRCThread* CRCThread = nullptr;
+std::atomic<std::uint8_t> SkipRequested{0};
+std::string ComputedChecksum;
+std::string ExpectedChecksum;
+std::uint32_t FileCrc = 0;
+
+namespace {
+
+constexpr std::size_t kBlockSize = 32769;
+
+// Rows wait here until the GUI thread takes them, all that have come by then
+// at once, so that a run of many small files does not wait on the window.
+class RowHandOver {
+ public:
+  explicit RowHandOver(TForm4& form) : form_(form) {}
+
+  // checksum: the computed text that goes into lbFilesChecksum before the row.
+  void Add(CheckStatus status, std::string name, std::optional<std::string> checksum = std::nullopt) {
+    {
+      std::lock_guard lock(mutex_);
+      pending_.push_back({status, std::move(name), std::move(checksum)});
+    }
+    ui::UpdateOnGuiThread(this, [this] { Flush(); });
+  }
+
+ private:
+  struct Row {
+    CheckStatus status;
+    std::string name;
+    std::optional<std::string> checksum;
+  };
+
+  void Flush() {
+    std::vector<Row> rows;
+    {
+      std::lock_guard lock(mutex_);
+      rows.swap(pending_);
+    }
+    if (rows.empty()) return;
+    form_.BitmapListBox1->BeginUpdate();
+    for (const Row& row : rows) {
+      if (row.checksum) InfoData.lbFilesChecksum.Add(*row.checksum);
+      form_.SHOWSTATUS(row.status, row.name);
+    }
+    form_.BitmapListBox1->EndUpdate();
+  }
+
+  TForm4& form_;
+  std::mutex mutex_;
+  std::vector<Row> pending_;
+};
+
+}  // namespace
+
+// One run: the worker's copy of the run's lists and its steps.
+struct TCRCThread::Run {
+  Run(TCRCThread& thread, TForm4& form) : thread(thread), form(form), rows(form) {}
+
+  TCRCThread& thread;
+  TForm4& form;
+  RowHandOver rows;
+
+  TTextList selected;
+  TTextList storedNames;
+  std::vector<std::string> storedChecksums;
+  std::vector<std::string> storedSizes;
+  bool verify = false;
+  bool sizeCheck = false;
+  std::int32_t last = -1;
+  TFileInfo info;  // the current file, as UpdateRunInfo found it
+  std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kBlockSize);
+
+  // --- steps ---
+  bool InitRun();
+  void UpdateRunInfo(std::int32_t i);
+  std::int32_t FindFileinSfvRecord(std::int32_t i);
+  bool ComputeFileCRC(const std::string& Name, std::int32_t i, std::int32_t j);
+  void StoreChecksumResult(const std::string& Name);
+  void Cancelled();
+  void FinishRun();
+
+  // The label and the bar follow the run; only the latest value of each is shown.
+  void ShowLabel(ui::TLabel* label, std::string text) {
+    ui::UpdateOnGuiThread(label, [label, text = std::move(text)] { label->SetCaption(text); });
+  }
+  void ShowProgress(std::int32_t percent) {
+    ui::TProgressBar* bar = form.ProgressBar1;
+    ui::UpdateOnGuiThread(bar, [bar, percent] { bar->SetPosition(percent); });
+  }
+};
+
+// Takes the run's lists from the store; counters and symbol list start afresh.
+bool TCRCThread::Run::InitRun() {
+  ui::RunOnGuiThread([this] {
+    GoodCount = -1;
+    BadCount = -1;
+    selected = InfoData.lbSelectedFiles;
+    verify = VerifyMode != 0;
+    if (verify) {
+      storedNames = InfoData.lbPreStoredFilename;
+      storedChecksums = InfoData.lbPreStoredChecksum.Items();
+      storedSizes = InfoData.lbPreStoredFilesize.Items();
+    }
+    // A size belongs to an entry only when the list gave one size line per
+    // entry line; otherwise no file is compared with another's size.
+    sizeCheck = verify && CheckFileSize != 0 && storedSizes.size() == storedChecksums.size() &&
+                storedNames.Count() == static_cast<int>(storedSizes.size());
+    last = selected.Count() - 1;
+    if (last >= 0) TotalCount = last + 1;
+    if (last >= 0) form.ListView1->Clear();
+  });
+  if (last < 0) {
+    ReportBug(1, 0);  // nothing to check: the window waits for the user
+    return false;
+  }
+  return true;
+}
+
+void TCRCThread::Run::UpdateRunInfo(std::int32_t i) {
+  ShowLabel(form.Label4, NumberToString(last - i));
+  info = GetFileInfo(selected[i]);
+  if (info.Found == 0) ReportBug(3, 0);
+}
+
+std::int32_t TCRCThread::Run::FindFileinSfvRecord(std::int32_t i) {
+  if (i > selected.Count() - 1) {
+    ReportBug(4, 0);
+    return -1;
+  }
+  if (i < 0) {
+    ReportBug(5, 0);
+    return -1;
+  }
+  const std::string& Name = selected[i];
+  const std::int32_t j = storedNames.Count() == 0 ? -1 : storedNames.IndexOf(Name);
+  if (j == -1) rows.Add(csWrongFile, Name);
+  return j;
+}
+
+bool TCRCThread::Run::ComputeFileCRC(const std::string& Name, std::int32_t i, std::int32_t j) {
+  // Only an entry of the list's own folder is ever opened; a stored name that
+  // leads elsewhere shows as not found.
+  if (!IsPlainFileName(Name)) {
+    rows.Add(csNotFound, Name);
+    return false;
+  }
+  dos::File file;
+  if (const int code = file.Open(Name, dos::Access::Read); code != dos::NO_ERROR) {
+    if (code == dos::ERROR_FILE_NOT_FOUND)
+      rows.Add(csNotFound, Name);
+    else
+      rows.Add(csIOError, Name + "\r" + ErrorCodeText(code));
+    return false;
+  }
+  ShowLabel(form.Label2, Name);
+
+  if (sizeCheck) {
+    // The size stored for this file's own entry.
+    if (j > static_cast<std::int32_t>(storedSizes.size()) - 1) {
+      ReportBug(6, 0);
+      rows.Add(csSkipped, Name);  // passed over: nothing is read outside the list
+      return false;
+    }
+    if (storedSizes[static_cast<std::size_t>(j)] != info.SizeText) {
+      rows.Add(csWrongSize, selected[i]);
+      return false;
+    }
+  }
+
+  std::uint32_t crc = CRCStartValue;
+  std::int64_t position = 0;
+  std::size_t got = 0;
+  do {
+    ShowProgress(PercentOf(position, info.Size));
+    if (const int code = file.Read(buffer.data(), buffer.size(), got); code != dos::NO_ERROR) {
+      rows.Add(csIOError, Name + "\r" + ErrorCodeText(code));
+      return false;
+    }
+    if (thread.Terminated()) return false;  // the file being read gets no row
+    if (SkipRequested.exchange(0) != 0) {
+      rows.Add(csSkipped, Name);
+      return false;
+    }
+    crc = UpdateCRCBlock(crc, buffer.data(), got);
+    position += static_cast<std::int64_t>(got);
+  } while (got != 0);  // a file of s bytes takes s div 32769 + 1 reads
+
+  FileCrc = ~crc;
+  file.Close();
+  ComputedChecksum = CRCToHex(FileCrc);
+  if (verify) {
+    if (j > static_cast<std::int32_t>(storedChecksums.size()) - 1) {
+      ReportBug(7, i);
+      rows.Add(csSkipped, selected[i]);  // passed over, as above
+      return false;
+    }
+    ExpectedChecksum = storedChecksums[static_cast<std::size_t>(j)];
+  }
+  ComputedChecksum = UpperCase850(ComputedChecksum);
+  ExpectedChecksum = UpperCase850(ExpectedChecksum);
+  return true;
+}
+
+void TCRCThread::Run::StoreChecksumResult(const std::string& Name) {
+  // Skip pressed after the last block was polled: the checksum is dropped.
+  if (SkipRequested.exchange(0) != 0) {
+    rows.Add(csSkipped, Name);
+    return;
+  }
+  const CheckStatus status = !verify ? csNewCRC : ComputedChecksum == ExpectedChecksum ? csGood : csBad;
+  rows.Add(status, Name, ComputedChecksum);
+}
+
+void TCRCThread::Run::Cancelled() {
+  if (verify) {
+    ui::RunOnGuiThread([this] {
+      ui::Beep(100, 100);
+      if (form.WindowOpen()) form.Close();
+    });
+  } else {
+    ui::MessageBox("Operation canceled", ui::BoxKind::Information, ui::mbOK);
+  }
+}
+
+void TCRCThread::Run::FinishRun() {
+  bool cancelled = false;
+  ui::RunOnGuiThread([this, &cancelled] {
+    // Cancel pressed after the last file was read still cancels: no marker, no list.
+    cancelled = thread.Terminated();
+    if (cancelled) return;
+    form.ProgressBar1->SetPosition(100);
+    form.BitBtn1->SetKind(ui::TBitBtnKind::OK);
+    if (verify) {
+      // The marker is one plain folder name in the list's folder, nothing else.
+      if (GoodCount == StoredNames.Count() - 1 && OptionRecord.CreateDirMessage &&
+          IsPlainFileName(OptionRecord.DirMessage))
+        dos::MakeDir(OptionRecord.DirMessage);  // an existing folder is no failure worth a word
+      if (OptionRecord.ShowStatistic) form.SetModalResult(ui::cmOK);
+      if (OptionRecord.TimerEnabled) form.SetModalResult(ui::cmOK);
+    }
+    if (CreateMode != 0) WriteChecksumFile();
+    form.BitBtn1->SetKind(ui::TBitBtnKind::OK);
+  });
+  if (cancelled) Cancelled();
+}
+
+TCRCThread::TCRCThread(TForm4& form) : run_(std::make_unique<Run>(*this, form)) {}
+
+TCRCThread::~TCRCThread() { WaitFor(); }
+
+void TCRCThread::Execute() {
+  Run& r = *run_;
+  if (!r.InitRun()) return;
+  for (std::int32_t i = 0; i <= r.last; ++i) {
+    r.UpdateRunInfo(i);
+    if (r.verify) {
+      const std::int32_t j = r.FindFileinSfvRecord(i);
+      if (j == -1) continue;
+      const bool ok = r.ComputeFileCRC(r.storedNames[j], i, j);
+      if (Terminated()) {
+        r.Cancelled();
+        return;
+      }
+      if (ok) r.StoreChecksumResult(r.selected[i]);
+    } else {
+      const bool ok = r.ComputeFileCRC(r.selected[i], i, -1);
+      if (Terminated()) {
+        r.Cancelled();
+        return;
+      }
+      if (ok) r.StoreChecksumResult(r.selected[i]);
+    }
+  }
+  r.FinishRun();
+}

@@ -1,0 +1,172 @@
+#include "checking/md5_window.h"
+
+#include "base/data_store.h"
+#include "base/error_text.h"
+#include "base/run_state.h"
+#include "base/utilities.h"
+#include "checking/details_window.h"
+#include "engines/md5_engine.h"
+#include "lists/list_files.h"
+#include "platform/dos/file_system.h"
+#include "platform/dos/result_codes.h"
+#include "platform/ui/class_registry.h"
+#include "platform/ui/modal.h"
+#include "settings/option_file.h"
+
+TMD5Form* MD5Form = nullptr;
+std::string MD5ComputedDigest;
+std::string MD5ExpectedDigest;
+ui::TBitmap MD5StatusBitmap;
+std::int32_t MD5ResultRow = -1;
+
+namespace {
+
+const ui::FormClassRegistration<TMD5Form> kRegistered("TMD5Form", MD5Form);
+// This window's unit brings its own copy of the status pictures.
+const bool kPictures = (RegisterStatusPictures(), true);
+
+// The digest moves the window's bar.
+class BarProgress final : public MD5Progress {
+ public:
+  explicit BarProgress(ui::TProgressBar& bar) : bar_(bar) {}
+  void SetPosition(std::int32_t percent) override { bar_.SetPosition(percent); }
+
+ private:
+  ui::TProgressBar& bar_;
+};
+
+// Clears the flag however the run ends.
+class RunningFlag {
+ public:
+  explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RunningFlag() { flag_ = false; }
+  RunningFlag(const RunningFlag&) = delete;
+  RunningFlag& operator=(const RunningFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+TMD5Form::TMD5Form() : TForm("MD5Form") {
+  Field("ListView1", ListView1);
+  Field("Label1", Label1);
+  Field("Label2", Label2);
+  Field("Label3", Label3);
+  Field("Label4", Label4);
+  Field("BitBtn1", BitBtn1);
+  Field("GroupBox1", GroupBox1);
+  Field("ProgressBar1", ProgressBar1);
+  Field("BitmapListBox1", BitmapListBox1);
+  Handler("BitBtn1OnClick", &TMD5Form::BitBtn1OnClick);
+  Handler("ListView1OnSetupShow", &TMD5Form::ListView1OnSetupShow);
+  Handler("ListView1OnItemSelect", &TMD5Form::ListView1OnItemSelect);
+  Load();
+}
+
+std::int32_t TMD5Form::GetLastIndex() const { return InfoData.lbSelectedFiles.Count() - 1; }
+
+void TMD5Form::ResetRun(std::int32_t last) {
+  GoodCount = -1;
+  BadCount = -1;
+  TotalCount = last + 1;
+  ListView1->Clear();
+  MD5CancelRequested = 0;
+  BitBtn1->SetKind(ui::TBitBtnKind::Cancel);
+}
+
+// Only an entry of the list's own folder is opened; any other name is
+// reported as the digest reports a missing file.
+std::string TMD5Form::DigestOf(const std::string& name) {
+  if (!IsPlainFileName(name)) {
+    ui::ErrorBox(ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) + "\r" + name);
+    return "ERROR";
+  }
+  BarProgress progress(*ProgressBar1);
+  return MD5OfFile(name, progress);
+}
+
+void TMD5Form::RunCheck() {
+  if (running_) return;
+  const RunningFlag running(running_);
+  const std::int32_t last = GetLastIndex();
+  ResetRun(last);
+  Show();
+  for (std::int32_t i = 0; i <= last; ++i) {
+    Label4->SetCaption(NumberToString(last - i));
+    const std::string name = InfoData.lbSelectedFiles[i];
+    Label2->SetCaption(name);
+    if (VerifyMode != 0) {
+      const std::int32_t j = FindStoredEntry(i);
+      if (j == -1 || j > InfoData.lbPreStoredChecksum.Count() - 1) continue;
+      MD5ExpectedDigest = InfoData.lbPreStoredChecksum[j];
+    }
+    MD5ComputedDigest = DigestOf(name);
+    if (MD5ComputedDigest == "ERROR") MD5CancelRequested = 1;
+    if (MD5CancelRequested != 0) {
+      ui::MessageBox("Operation canceled", ui::BoxKind::Information, ui::mbOK);
+      break;
+    }
+    CompareDigest(name);
+  }
+
+  if (VerifyMode != 0) {
+    if (GoodCount == StoredNames.Count() - 1 && OptionRecord.CreateDirMessage &&
+        IsPlainFileName(OptionRecord.DirMessage))
+      dos::MakeDir(OptionRecord.DirMessage);  // an existing folder changes nothing
+    if (OptionRecord.ShowStatistic) {
+      Close();
+      return;
+    }
+  }
+  ProgressBar1->SetPosition(100);
+  BitBtn1->SetKind(ui::TBitBtnKind::OK);
+  if (CreateMode != 0 && MD5CancelRequested == 0) WriteChecksumFile();
+  ShowModal();
+}
+
+std::int32_t TMD5Form::FindStoredEntry(std::int32_t i) {
+  const std::string& name = InfoData.lbSelectedFiles[i];
+  const std::int32_t j = InfoData.lbPreStoredFilename.IndexOf(name);
+  if (j == -1) ShowStatus(csWrongFile, name);
+  return j;
+}
+
+void TMD5Form::CompareDigest(const std::string& FileName) {
+  InfoData.lbFilesChecksum.Add(MD5ComputedDigest);
+  MD5ExpectedDigest = UpperCase850(MD5ExpectedDigest);
+  if (VerifyMode == 0)
+    ShowStatus(csNewCRC, FileName);
+  else
+    ShowStatus(MD5ComputedDigest == MD5ExpectedDigest ? csGood : csBad, FileName);
+}
+
+void TMD5Form::ShowStatus(CheckStatus Status, const std::string& FileName) {
+  AddStatusRow({ListView1, BitmapListBox1, &MD5StatusBitmap, &MD5ResultRow}, Status, FileName, TRowStyle::Md5);
+}
+
+void TMD5Form::BitBtn1OnClick(ui::TObject*) { MD5CancelRequested = 1; }
+
+void TMD5Form::ListView1OnSetupShow(ui::TObject*) {
+  if (ProgramFont) SetFont(*ProgramFont);
+  InfoData.lbFilesChecksum.Clear();
+  MD5StatusBitmap.Clear();
+  ListView1->SetBitmapSize(OptionRecord.IconCX, OptionRecord.IconCY);
+  MD5ResultRow = -1;
+  ApplyRowPresentation(*ListView1, *BitmapListBox1);
+  BitmapListBox1->Clear();
+}
+
+void TMD5Form::ListView1OnItemSelect(ui::TObject*, int Index) {
+  if (Index < 0 || Index > InfoData.lbFilesChecksum.Count() - 1 || Index > InfoData.lbSelectedFiles.Count() - 1)
+    return;
+  if (InfoData.lbFilesChecksum[Index] == kNoChecksum) return;
+  const std::string& name = InfoData.lbSelectedFiles[Index];
+  FileInfo = GetFileInfo(name);
+  // A file without a list entry (every file of a create run) has no expected text.
+  const std::int32_t j = InfoData.lbPreStoredFilename.IndexOf(name);
+  const std::string expected =
+      (j >= 0 && j < InfoData.lbPreStoredChecksum.Count()) ? InfoData.lbPreStoredChecksum[j] : std::string();
+  ShowDetails(name, FileInfo.SizeText, expected, InfoData.lbFilesChecksum[Index]);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The window "MD5 Checksum in progress": an MD5 run, in the GUI thread. The
+// window is shown without a modal loop while the files are digested (the
+// digest lets the windows handle their messages between blocks) and modally
+// at the end, unless a verify run closes it for the summary.
+
+#include "checking/status_rows.h"
+#include "platform/ui/bitmap_list_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/list_view.h"
+
+#include <cstdint>
+#include <string>
+
+class TMD5Form : public ui::TForm {
+ public:
+  TMD5Form();
+
+  // Verifies or creates as VerifyMode and CreateMode say, over
+  // lbSelectedFiles in the current folder; returns when the window has closed.
+  // A call while a run is under way does nothing.
+  virtual void RunCheck();
+  bool Running() const { return running_; }
+
+  void ShowStatus(CheckStatus Status, const std::string& FileName);
+  void CompareDigest(const std::string& FileName);
+  std::int32_t FindStoredEntry(std::int32_t i);
+
+  void BitBtn1OnClick(ui::TObject* sender);
+  void ListView1OnSetupShow(ui::TObject* sender);
+  void ListView1OnItemSelect(ui::TObject* sender, int Index);
+
+  ui::TListView* ListView1 = nullptr;
+  ui::TLabel* Label1 = nullptr;
+  ui::TLabel* Label2 = nullptr;  // the file being digested
+  ui::TLabel* Label3 = nullptr;
+  ui::TLabel* Label4 = nullptr;  // files after the current one
+  ui::TBitBtn* BitBtn1 = nullptr;
+  ui::TGroupBox* GroupBox1 = nullptr;
+  ui::TProgressBar* ProgressBar1 = nullptr;
+  TBitmapListBox* BitmapListBox1 = nullptr;
+
+ private:
+  std::int32_t GetLastIndex() const;
+  void ResetRun(std::int32_t last);
+  std::string DigestOf(const std::string& name);
+  bool running_ = false;
+};
+
+extern TMD5Form* MD5Form;
+extern std::string MD5ComputedDigest;
+extern std::string MD5ExpectedDigest;
+extern ui::TBitmap MD5StatusBitmap;
+extern std::int32_t MD5ResultRow;

@@ -1,0 +1,40 @@
+#include "platform/ui/worker_thread.h"
+
+#include "platform/ui/application.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace ui {
+
+TThread::~TThread() { WaitFor(); }
+
+void TThread::Start() {
+  if (thread_.joinable() || finished_) return;
+  thread_ = std::thread([this] { Body(); });
+}
+
+void TThread::Body() {
+  try {
+    Execute();
+  } catch (...) {
+    // A worker has no one to report to; what it failed to do it has not handed over.
+  }
+  // A blocking hand-over runs after every update the worker queued before it,
+  // so once it has run nothing of the worker is left waiting on the GUI thread.
+  RunOnGuiThread([] {});
+  finished_ = true;
+  // Wakes a WaitFor that sleeps in its event loop.
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
+}
+
+void TThread::WaitFor() {
+  if (!thread_.joinable()) return;
+  if (IsGuiThread()) {
+    while (!finished_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  thread_.join();
+}
+
+}  // namespace ui

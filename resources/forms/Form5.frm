@@ -1,0 +1,29 @@
+object Form5: TForm5
+  Caption = 'Warning !'
+  ClientWidth = 366
+  ClientHeight = 284
+  OnSetupShow = Form5OnSetupShow
+  object GroupBox1: TGroupBox
+    Left = 8
+    Bottom = 48
+    Width = 353
+    Height = 225
+    Caption = '%1 File(s) not found'
+    object ListBox1: TListBox
+      Left = 8
+      Bottom = 12
+      Width = 333
+      Height = 185
+    end
+  end
+  object BitBtn1: TBitBtn
+    Left = 128
+    Bottom = 8
+    Width = 110
+    Height = 32
+    Kind = bkOK
+    Caption = '~Ok'
+    Default = True
+    ModalResult = cmOK
+  end
+end

@@ -1,0 +1,222 @@
+// The MD5 run in the GUI thread, driven through its real window.
+
+#include "run_harness.h"
+#include "run_rows.h"
+
+#include "base/data_store.h"
+#include "base/run_state.h"
+#include "engines/md5_engine.h"
+#include "platform/dos/result_codes.h"
+#include "support/faulty_file_system.h"
+
+#include <QCryptographicHash>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Statuses = std::vector<CheckStatus>;
+
+std::string Md5(const std::string& bytes) {
+  return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Md5).toHex().toUpper().toStdString();
+}
+
+class Md5RunTest : public ::testing::Test {
+ protected:
+  Md5RunTest() { ChecksumMode = 0; }
+
+  void Listed(const std::string& name, const std::string& bytes, const std::string& digest = {}) {
+    h.drive.WriteFile(name, bytes);
+    InfoData.lbPreStoredFilename.Add(name);
+    InfoData.lbPreStoredChecksum.Add(digest.empty() ? Md5(bytes) : digest);
+    StoredNames.Add(name);
+  }
+  void Select(const Texts& names) {
+    for (const std::string& name : names) InfoData.lbSelectedFiles.Add(name);
+  }
+  Statuses Rows() const { return RowStatuses(*h.md5Form.ListView1); }
+  // Clicks the window's button at the first chance the digest gives the windows.
+  void CancelAtFirstBlock() {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { h.md5Form.BitBtn1->Click(); },
+                              Qt::QueuedConnection);
+  }
+
+  RunHarness h;
+};
+
+TEST_F(Md5RunTest, VerifyRunGivesGoodBadAndWrongFileRows) {
+  OptionRecord.SoundEnabled = true;
+  OptionRecord.WaveBadFile = "BAD.WAV";
+  Listed("GOOD.BIN", "good");
+  Listed("BAD.BIN", "bad", std::string(32, '0'));
+  std::string lower = Md5("lower");
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  Listed("LOWER.BIN", "lower", lower);
+  h.drive.WriteFile("EXTRA.BIN", "extra");
+  Select({"BAD.BIN", "EXTRA.BIN", "GOOD.BIN", "LOWER.BIN"});
+  h.md5Form.RunCheck();
+  EXPECT_EQ(Rows(), (Statuses{csBad, csWrongFile, csGood, csGood}));
+  EXPECT_EQ(InfoData.lbFilesChecksum.Items(), (Texts{Md5("bad"), "INVALID", Md5("good"), Md5("lower")}));
+  EXPECT_EQ(InfoData.lbBadFiles.Items(), (Texts{"BAD.BIN"}));
+  EXPECT_EQ(GoodCount, 1);
+  EXPECT_EQ(BadCount, 0);
+  EXPECT_EQ(TotalCount, 4);
+  EXPECT_EQ(h.sounds.Played(), (Texts{"BAD.WAV"}));
+  EXPECT_EQ(h.md5Form.Label4->Caption(), "0");  // files left while the last one was read
+  EXPECT_EQ(h.md5Form.ProgressBar1->Position(), 100);
+  EXPECT_EQ(h.runWindows, 1);
+  EXPECT_FALSE(h.md5Form.WindowOpen());
+  // A bad row of the MD5 window carries no size.
+  EXPECT_EQ(h.md5Form.BitmapListBox1->Item(0), "BAD.BIN " + GetFileInfo("BAD.BIN").DateText + " " +
+                                                   GetFileInfo("BAD.BIN").TimeText);
+}
+
+TEST_F(Md5RunTest, AMissingFileEndsTheRunAfterTheEnginesBox) {
+  Listed("A.BIN", "a");
+  Listed("GONE.BIN", "gone");
+  Listed("C.BIN", "c");
+  Select({"A.BIN", "GONE.BIN", "C.BIN"});
+  std::remove(h.drive.Linux("GONE.BIN").c_str());
+  h.md5Form.RunCheck();
+  EXPECT_EQ(Rows(), (Statuses{csGood}));
+  ASSERT_EQ(h.boxes.size(), 2u);
+  EXPECT_EQ(h.boxes[0].boxKind, ui::BoxKind::Error);
+  EXPECT_EQ(h.boxes[1].text, "Operation canceled");
+}
+
+TEST_F(Md5RunTest, AStoredNameLeadingOutOfTheFolderIsNeverOpened) {
+  h.drive.WriteFile("OUT.BIN", "out");
+  h.drive.WriteFile("SUB/IN.BIN", "in");
+  ASSERT_EQ(dos::ChangeDir("SUB"), 0);
+  InfoData.lbPreStoredFilename.Add("..\\OUT.BIN");
+  InfoData.lbPreStoredChecksum.Add(Md5("out"));
+  StoredNames.Add("..\\OUT.BIN");
+  Select({"..\\OUT.BIN"});
+  FaultyFileSystem counting;
+  h.md5Form.RunCheck();
+  EXPECT_EQ(counting.Calls(FaultyFileSystem::Op::Open), 0);
+  EXPECT_TRUE(Rows().empty());
+  ASSERT_EQ(h.boxes.size(), 2u);
+  EXPECT_EQ(h.boxes[0].text.find("..\\OUT.BIN") != std::string::npos, true);
+}
+
+TEST_F(Md5RunTest, CancelInTheMiddleOfAFileGivesItNoRowAndNoList) {
+  VerifyMode = 0;
+  CreateMode = 1;
+  InfoData.EditChecksum_File_Filename = "NEW.MD5";
+  h.drive.WriteFile("A.BIN", std::string(100000, 'a'));
+  h.drive.WriteFile("B.BIN", "b");
+  Select({"A.BIN", "B.BIN"});
+  CancelAtFirstBlock();
+  h.md5Form.RunCheck();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(InfoData.lbFilesChecksum.Count(), 0);
+  ASSERT_EQ(h.boxes.size(), 1u);
+  EXPECT_EQ(h.boxes[0].text, "Operation canceled");
+  EXPECT_FALSE(h.drive.Exists("NEW.MD5"));
+}
+
+TEST_F(Md5RunTest, ACreateRunWritesAListThatMd5sumVerifiesBeforeTheWindowWaits) {
+  VerifyMode = 0;
+  CreateMode = 1;
+  OptionRecord.ShowStatistic = true;  // a create run waits all the same
+  InfoData.EditChecksum_File_Filename = "NEW.MD5";
+  h.drive.WriteFile("a.txt", "hello");
+  h.drive.WriteFile("Data File.bin", std::string(20000, 'x'));
+  Select({"a.txt", "Data File.bin"});
+  bool listThere = false;
+  h.atEnd = [&] {
+    listThere = h.drive.Exists("NEW.MD5");
+    h.md5Form.BitBtn1->Click();
+  };
+  h.md5Form.RunCheck();
+  EXPECT_TRUE(listThere);
+  EXPECT_EQ(Rows(), (Statuses{csNewCRC, csNewCRC}));
+  const std::string cd = "cd '" + h.drive.Root() + "' && ";
+  EXPECT_EQ(std::system((cd + "md5sum -c NEW.MD5 >/dev/null 2>&1").c_str()), 0);
+}
+
+TEST_F(Md5RunTest, AllGoodWithTheSummaryMakesTheMarkerAndClosesWithoutWaiting) {
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.DirMessage = "ALL_OK";
+  OptionRecord.ShowStatistic = true;
+  Listed("A.BIN", "a");
+  Select({"A.BIN"});
+  h.md5Form.RunCheck();
+  EXPECT_TRUE(h.drive.Exists("ALL_OK"));
+  EXPECT_EQ(h.runWindows, 0);  // no modal showing
+  EXPECT_FALSE(h.md5Form.WindowOpen());
+  EXPECT_EQ(GoodCount, 0);
+}
+
+TEST_F(Md5RunTest, TheTimerModeDoesNotCloseIt) {
+  OptionRecord.TimerEnabled = true;
+  Listed("A.BIN", "a");
+  Select({"A.BIN"});
+  h.md5Form.RunCheck();
+  EXPECT_EQ(h.runWindows, 1);
+}
+
+TEST_F(Md5RunTest, AnEmptySelectionStillEndsTheRun) {
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.DirMessage = "ALL_OK";
+  h.md5Form.RunCheck();
+  EXPECT_EQ(TotalCount, 0);
+  EXPECT_EQ(h.runWindows, 1);
+  EXPECT_TRUE(h.drive.Exists("ALL_OK"));  // -1 = 0 - 1
+}
+
+TEST_F(Md5RunTest, DetailsForComputedRowsOnlyAndNoExpectedTextWithoutAnEntry) {
+  Listed("GOOD.BIN", "good");
+  h.drive.WriteFile("EXTRA.BIN", "x");
+  Select({"EXTRA.BIN", "GOOD.BIN"});
+  h.atEnd = [this] {
+    h.md5Form.ListView1->Select(0);
+    h.md5Form.ListView1->Select(1);
+    h.md5Form.BitBtn1->Click();
+  };
+  h.md5Form.RunCheck();
+  ASSERT_EQ(h.details.size(), 1u);
+  EXPECT_EQ(h.details[0].caption, "GOOD.BIN");
+  EXPECT_EQ(h.details[0].size, "4");
+  EXPECT_EQ(h.details[0].expected, Md5("good"));
+  EXPECT_EQ(h.details[0].computed, Md5("good"));
+
+  // A create run: no entry, so nothing is read from the stored lists.
+  InfoData.ClearData();
+  VerifyMode = 0;
+  CreateMode = 1;
+  InfoData.EditChecksum_File_Filename = "NEW.MD5";
+  Select({"GOOD.BIN"});
+  h.atEnd = [this] {
+    h.md5Form.ListView1->Select(0);
+    h.md5Form.BitBtn1->Click();
+  };
+  h.md5Form.RunCheck();
+  ASSERT_EQ(h.details.size(), 2u);
+  EXPECT_EQ(h.details[1].expected, "");
+  EXPECT_EQ(h.details[1].computed, Md5("good"));
+}
+
+TEST_F(Md5RunTest, ASecondRunDoesNotStartWhileOneIsUnderWay) {
+  Listed("A.BIN", std::string(50000, 'a'));
+  Select({"A.BIN"});
+  bool nested = false;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [this, &nested] {
+        nested = h.md5Form.Running();
+        h.md5Form.RunCheck();  // returns at once
+      },
+      Qt::QueuedConnection);
+  h.md5Form.RunCheck();
+  EXPECT_TRUE(nested);
+  EXPECT_EQ(h.runWindows, 1);
+  EXPECT_EQ(Rows(), (Statuses{csGood}));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "platform/ui/form.h"
+#include "platform/ui/list_view.h"
+
+#include <QIcon>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+ui::TBitmap Solid(int width, int height, QColor colour) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(colour);
+  ui::TBitmap bitmap;
+  bitmap.SetImage(image);
+  return bitmap;
+}
+
+const char* const kViewForm = R"(
+object ViewForm: TForm
+  ClientWidth = 300
+  ClientHeight = 300
+  object ListView1: TListView
+    Left = 0
+    Bottom = 0
+    Width = 298
+    Height = 299
+    Color = 16777215
+    BitmapWidth = 32
+    OnItemSelect = ListView1OnItemSelect
+  end
+end
+)";
+
+struct ViewForm : ui::TForm {
+  ViewForm() : TForm("ViewForm") {
+    Field("ListView1", ListView1);
+    Handler("ListView1OnItemSelect", &ViewForm::ListView1OnItemSelect);
+    LoadFromText(kViewForm, "ViewForm.frm");
+  }
+  void ListView1OnItemSelect(ui::TObject*, int index) { chosen.push_back(index); }
+  ui::TListView* ListView1 = nullptr;
+  std::vector<int> chosen;
+};
+
+class ListViewTest : public ::testing::Test {
+ protected:
+  ViewForm form;
+  ui::TListView& view = *form.ListView1;
+  QListWidget& widget = *static_cast<QListWidget*>(view.Widget());
+  QSize IconSize(int row) {
+    const QIcon icon = widget.item(row)->icon();
+    return icon.availableSizes().isEmpty() ? QSize() : icon.availableSizes().front();
+  }
+};
+
+TEST_F(ListViewTest, NodesKeepCaptionsInOrderAndDistinctPicturesOnce) {
+  const ui::TBitmap good = Solid(20, 20, Qt::green);
+  ui::TBitmap reused = Solid(24, 24, Qt::red);
+  view.AddNode("GOOD.BIN", &good);
+  EXPECT_EQ(view.AddNode("BAD.BIN", &reused), 1);
+  reused = Solid(24, 24, Qt::red);  // an equal picture loaded anew
+  view.AddNode("BAD2.BIN", &reused);
+  view.AddNode("PLAIN", nullptr);
+
+  ASSERT_EQ(view.Count(), 4);
+  EXPECT_EQ(view.Caption(0), "GOOD.BIN");
+  EXPECT_EQ(view.Caption(2), "BAD2.BIN");
+  EXPECT_EQ(widget.item(1)->text(), "BAD.BIN");
+  EXPECT_EQ(static_cast<int>(view.Pictures().size()), 2);
+  EXPECT_EQ(view.PictureIndexOf(1), view.PictureIndexOf(2));
+  EXPECT_EQ(view.PictureIndexOf(3), -1);
+  EXPECT_TRUE(widget.item(3)->icon().isNull());
+  EXPECT_THROW(view.Caption(4), std::out_of_range);
+}
+
+TEST_F(ListViewTest, ZeroInADimensionTakesTheFirstPicturesSize) {
+  // From the description: width 32, height 0.
+  EXPECT_EQ(view.BitmapWidth(), 32);
+  EXPECT_EQ(view.BitmapHeight(), 0);
+  const ui::TBitmap first = Solid(20, 18, Qt::green);
+  const ui::TBitmap tall = Solid(51, 47, Qt::blue);
+  view.AddNode("A", &first);
+  view.AddNode("B", &tall);
+  EXPECT_EQ(view.BitmapHeight(), 18);
+  EXPECT_EQ(widget.iconSize(), QSize(32, 18));
+  EXPECT_EQ(IconSize(0), QSize(32, 18));
+  EXPECT_EQ(IconSize(1), QSize(32, 18));  // stretched, not at its own size
+
+  view.SetBitmapSize(0, 0);
+  EXPECT_EQ(widget.iconSize(), QSize(20, 18));
+  EXPECT_EQ(IconSize(1), QSize(20, 18));
+  view.SetBitmapSize(40, 40);
+  EXPECT_EQ(IconSize(0), QSize(40, 40));
+}
+
+TEST_F(ListViewTest, ClearingDropsNodesAndPicturesSoTheNextFirstPictureDecides) {
+  view.SetBitmapSize(0, 0);
+  const ui::TBitmap small = Solid(20, 20, Qt::green);
+  const ui::TBitmap big = Solid(24, 24, Qt::red);
+  view.AddNode("A", &small);
+  view.Clear();
+  EXPECT_EQ(view.Count(), 0);
+  EXPECT_EQ(widget.count(), 0);
+  EXPECT_EQ(static_cast<int>(view.Pictures().size()), 0);
+  view.AddNode("B", &big);
+  EXPECT_EQ(view.BitmapWidth(), 24);
+  EXPECT_EQ(view.PictureIndexOf(0), 0);
+}
+
+TEST_F(ListViewTest, ChoosingANodeRaisesTheSelectEventWithItsIndex) {
+  view.AddNode("A", nullptr);
+  view.AddNode("B", nullptr);
+  view.Select(1);
+  emit widget.itemActivated(widget.item(0));  // a double-click or Enter
+  view.Select(7);                              // no such node: nothing
+  EXPECT_EQ(form.chosen, (std::vector<int>{1, 0}));
+  // Moving the cursor alone chooses nothing.
+  widget.setCurrentRow(1);
+  EXPECT_EQ(form.chosen.size(), 2u);
+}
+
+}  // namespace
