@@ -4,6 +4,7 @@
 #include "platform/ui/class_registry.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form_description.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/qt_convert.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 
 namespace ui {
@@ -75,8 +77,13 @@ void TForm::Build(const FormObject& root, const std::string& source) {
   if (root.name != formName_)
     throw FormError(source + ": describes " + root.name + ", not " + formName_);
   ApplyProperties(*this, root, source);
-  BuildChildren(this, root, source);
+  BuildChildren(this, this, root, source);
   BindFields(source);
+  if (!menuName_.empty()) {
+    auto* menu = Find<TMainMenu>(menuName_);
+    if (!menu) throw FormError(source + ": no menu bar " + menuName_);
+    SetMenu(menu);
+  }
   for (auto& component : components_) component->Loaded();
   Loaded();
 }
@@ -104,8 +111,9 @@ void TForm::ApplyProperties(TComponent& component, const FormObject& object, con
   }
 }
 
-void TForm::BuildChildren(TComponent* holder, const FormObject& object, const std::string& source) {
-  auto* parent = dynamic_cast<TControl*>(holder);
+// holder is the component the children are written in: their parent control,
+// or a component without a window that holds some (a menu holds its items).
+void TForm::BuildChildren(TControl* parent, TComponent* holder, const FormObject& object, const std::string& source) {
   for (const FormObject& child : object.children) {
     const std::string where = source + ":" + std::to_string(child.line) + ": " + child.name + ": ";
     const ComponentFactory* factory = FindComponentClass(child.className);
@@ -113,10 +121,13 @@ void TForm::BuildChildren(TComponent* holder, const FormObject& object, const st
     if (FindComponent(child.name)) throw FormError(where + "a second component of that name");
     TComponent* component = Adopt((*factory)(*this, parent));
     component->SetName(child.name);
-    if (!parent && !holder->AcceptChild(*component))
-      throw FormError(where + object.className + " holds no " + child.className);
+    if (holder != parent && !holder->InsertComponent(*component))
+      throw FormError(where + child.className + " cannot stand in " + holder->Name());
     ApplyProperties(*component, child, source);
-    BuildChildren(component, child, source);
+    auto* control = dynamic_cast<TControl*>(component);
+    if (!child.children.empty() && !control && !component->HoldsComponents())
+      throw FormError(where + child.className + " holds no components");
+    BuildChildren(control ? control : parent, component, child, source);
   }
 }
 
@@ -165,13 +176,21 @@ void TForm::SetCaption(const std::string& caption) {
   Widget()->setWindowTitle(ToDisplay(caption));
 }
 
-// The window's size is the client area and the menu bar above it; the frame
+void TForm::SetMenu(TMainMenu* menu) {
+  if (menu_) menu_->Bar()->hide();
+  menu_ = menu;
+  if (menu_) menu_->Bar()->show();
+  Place();
+}
+
+int TForm::MenuBarHeight() const { return menu_ ? menu_->Bar()->sizeHint().height() : 0; }
+
+// The window's size is the client area, with the menu bar above it; the frame
 // is counted as the program counts it.
 void TForm::Place() {
-  const int width = std::max(0, Width() - kFrameWidth);
-  const int barHeight = MenuBarHeight();
-  Widget()->resize(width, std::max(0, Height() - kFrameHeight) + barHeight);
-  if (menuBar_) menuBar_->setGeometry(0, 0, width, barHeight);
+  const int bar = MenuBarHeight();
+  Widget()->resize(std::max(0, Width() - kFrameWidth), std::max(0, Height() - kFrameHeight) + bar);
+  if (menu_) menu_->Bar()->setGeometry(0, 0, std::max(0, Width() - kFrameWidth), bar);
   if (Left() != 0 || Bottom() != 0) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : 0;
@@ -182,25 +201,13 @@ void TForm::Place() {
 
 void TForm::WindowResized(int clientWidth, int windowHeight) {
   const int clientHeight = windowHeight - MenuBarHeight();
-  if (menuBar_) menuBar_->setGeometry(0, 0, clientWidth, MenuBarHeight());
+  if (menu_) menu_->Bar()->setGeometry(0, 0, clientWidth, MenuBarHeight());
   if (clientWidth == ClientWidth() && clientHeight == ClientHeight()) {
     PlaceChildren();
     return;
   }
   StoreBounds(Left(), Bottom(), clientWidth + kFrameWidth, clientHeight + kFrameHeight);
   PlaceChildren();
-}
-
-int TForm::MenuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
-
-void TForm::SetMenuBar(QWidget* bar) {
-  if (menuBar_ && menuBar_ != bar) menuBar_->setParent(nullptr);
-  menuBar_ = bar;
-  if (bar) {
-    bar->setParent(Widget());
-    bar->show();
-  }
-  Place();
 }
 
 // ---- showing ----

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class QEventLoop;
@@ -31,6 +32,7 @@ class QEventLoop;
 namespace ui {
 
 struct FormObject;
+class TMainMenu;
 
 enum class TWindowState { Normal, Minimized, Maximized };
 
@@ -101,32 +103,25 @@ class TForm : public TControl {
   bool SetProperty(const std::string& name, const FormValue& value) override;
   void Place() override;
   void SetVisible(bool visible) override;  // true shows the form as Show() does
-
-  // The main menu the description names ("Menu = MainMenu1"); the menu joins
-  // the window with SetMenuBar, above the client area.
-  const std::string& MenuName() const { return menuName_; }
-  QWidget* MenuBar() const { return menuBar_; }
-  void SetMenuBar(QWidget* bar);
+  // The menu bar above the client area; nullptr when the form has none.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
 
   // For the layer's controls.
   bool Dying() const { return dying_; }
   QObject* ConnectionContext() const { return context_.get(); }
   void ClickCancelButton();  // the Escape key
   void WindowCloseCommand();
-  void WindowResized(int clientWidth, int windowHeight);  // the window's inner size
+  void WindowResized(int clientWidth, int windowHeight);  // the window below any menu bar
 
  protected:
-  template <class F>
-  void Handler(const std::string& name, void (F::*method)(TObject*)) {
+  // A handler of any event type of EventHandler (component.h).
+  template <class F, class... Args>
+  void Handler(const std::string& name, void (F::*method)(TObject*, Args...)) {
     static_assert(std::is_base_of_v<TForm, F>);
     F* self = static_cast<F*>(this);
-    handlers_[name] = TNotifyEvent([self, method](TObject* sender) { (self->*method)(sender); });
-  }
-  template <class F>
-  void Handler(const std::string& name, void (F::*method)(TObject*, int)) {
-    static_assert(std::is_base_of_v<TForm, F>);
-    F* self = static_cast<F*>(this);
-    handlers_[name] = TIndexEvent([self, method](TObject* sender, int index) { (self->*method)(sender, index); });
+    handlers_[name] = std::function<void(TObject*, Args...)>(
+        [self, method](TObject* sender, Args... args) { (self->*method)(sender, std::forward<Args>(args)...); });
   }
   // After loading, field points at the component of that name; a missing
   // component or one of another class is an error.
@@ -143,17 +138,22 @@ class TForm : public TControl {
 
   void Build(const FormObject& root, const std::string& source);
   void ApplyProperties(TComponent& component, const FormObject& object, const std::string& source);
-  void BuildChildren(TComponent* holder, const FormObject& object, const std::string& source);
+  void BuildChildren(TControl* parent, TComponent* holder, const FormObject& object, const std::string& source);
   void BindFields(const std::string& source);
   void OpenWindow();
   void EndShowing();
   void RunSetupHandlers(TControl& control);
   void Centre();
   void ShowInState();
+
   int MenuBarHeight() const;
 
   std::string formName_;
   std::string caption_;
+  std::string menuName_;  // from the description, found once every component is built
+  TMainMenu* menu_ = nullptr;
+  TWindowState windowState_ = TWindowState::Normal;
+  bool centred_ = false;  // placed in the middle of the screen when it shows
   std::unique_ptr<QObject> context_;
   std::vector<std::unique_ptr<TComponent>> components_;
   std::map<std::string, EventHandler> handlers_;
@@ -164,10 +164,6 @@ class TForm : public TControl {
   bool inClose_ = false;
   bool dying_ = false;
   QEventLoop* loop_ = nullptr;  // the nested event loop of a modal showing
-  std::string menuName_;
-  QWidget* menuBar_ = nullptr;
-  TWindowState windowState_ = TWindowState::Normal;
-  bool centred_ = false;  // placed in the middle of the screen when it shows
 };
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
-#include "platform/ui/menu.h"
+#include "platform/ui/menus.h"
 
 #include <QAction>
 #include <QMenu>
@@ -59,25 +59,25 @@ struct MenuForm : ui::TForm {
   std::vector<std::string> clicked;
 };
 
-TEST(Menu, BuildsItsTreeAndSitsAboveTheClientArea) {
+TEST(MainMenu, BuildsItsTreeAndSitsAboveTheClientArea) {
   MenuForm form;
   ASSERT_EQ(form.MainMenu1->Items().size(), 1u);
   EXPECT_EQ(form.MainMenu1->Items()[0], form.MenuItem1);
   EXPECT_EQ(form.MenuItem1->Items().size(), 3u);
-  EXPECT_EQ(form.MenuBar(), form.MainMenu1->Bar());
+  EXPECT_EQ(form.Menu(), form.MainMenu1);
   EXPECT_EQ(form.MenuItem1->Action()->text().toStdString(), "&Options");
   EXPECT_EQ(form.MenuPreferences->Action()->toolTip().toStdString(), "Adjust Tarvelo");
   EXPECT_EQ(form.MenuPreferences->Hint(), "Adjust Tarvelo");
 
   // The client area keeps its size below the bar; a control at the bottom stays there.
-  const int bar = form.MenuBar()->height();
+  const int bar = form.Menu()->Bar()->height();
   EXPECT_GT(bar, 0);
   EXPECT_EQ(form.Widget()->height(), 200 + bar);
   EXPECT_EQ(form.ClientHeight(), 200);
-  EXPECT_EQ(form.MenuBar()->geometry().top(), 0);
+  EXPECT_EQ(form.Menu()->Bar()->geometry().top(), 0);
 }
 
-TEST(Menu, ClickRunsTheHandlerOnlyWhenEnabledAndKeepsTheCheckMark) {
+TEST(MainMenu, ClickRunsTheHandlerOnlyWhenEnabledAndKeepsTheCheckMark) {
   MenuForm form;
   EXPECT_TRUE(form.MenuChecked->Checked());
   EXPECT_FALSE(form.MenuPreferences->Checked());
@@ -94,7 +94,7 @@ TEST(Menu, ClickRunsTheHandlerOnlyWhenEnabledAndKeepsTheCheckMark) {
   EXPECT_EQ(form.clicked.back(), "MenuOff");
 }
 
-TEST(Menu, FontReachesTheBarAndItsPopups) {
+TEST(MainMenu, FontReachesTheBarAndItsPopups) {
   MenuForm form;
   ui::TFont font;
   font.FaceName = "Courier";
@@ -102,15 +102,15 @@ TEST(Menu, FontReachesTheBarAndItsPopups) {
   form.SetFont(font);
   QMenu* popup = form.MenuItem1->Action()->menu<QMenu*>();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(form.MenuBar()->font().pointSize(), 17);
+  EXPECT_EQ(form.Menu()->Bar()->font().pointSize(), 17);
   EXPECT_EQ(popup->font().pointSize(), 17);
   font.PointSize = 11;
   form.MainMenu1->SetFont(font);
-  EXPECT_EQ(form.MenuBar()->font().pointSize(), 11);
+  EXPECT_EQ(form.Menu()->Bar()->font().pointSize(), 11);
   EXPECT_EQ(popup->font().pointSize(), 11);
 }
 
-TEST(Menu, OnlyMenuItemsGoIntoAMenu) {
+TEST(MainMenu, OnlyMenuItemsGoIntoAMenu) {
   struct Bad : ui::TForm {
     explicit Bad(const char* text) : TForm("Bad") { LoadFromText(text, "Bad.frm"); }
   };
