@@ -148,7 +148,7 @@ void EmptyAndRemove(const std::string& folder) {
        rc = search.FindNext(rec)) {
     if (IsDotName(rec.Name) || rec.MountPoint) continue;
     const std::string path = folder + "\\" + rec.Name;
-    if (rec.Attr == dos::faDirectory && !rec.SymLink) {
+    if ((rec.Attr & dos::faDirectory) && !rec.SymLink) {  // a hidden folder (".git") is a folder too
       EmptyAndRemove(path);
     } else if (dos::Erase(path) != dos::NO_ERROR) {
       ui::ErrorBox("File can not be deleted\r" + folder);
