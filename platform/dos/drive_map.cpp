@@ -33,7 +33,31 @@ struct Mount {
 struct FoundDrive {
   std::string Target;
   DriveKind Kind;
+  std::string FsType;
+  std::string Source;
 };
+
+// Where letters go: fixed disks first, other local file systems last.
+int LetterRank(DriveKind kind) {
+  switch (kind) {
+    case DriveKind::Diskette: return 0;
+    case DriveKind::Fixed: return 1;
+    case DriveKind::Optical: return 2;
+    case DriveKind::Network: return 3;
+    case DriveKind::Removable: return 4;
+    case DriveKind::OtherLocal: return 5;
+  }
+  return 6;
+}
+
+// The system's own memory file systems are no place for the user's files.
+bool IsSystemFolder(const std::string& target) {
+  for (const char* system : {"/dev", "/run", "/sys", "/proc"}) {
+    const std::string prefix = system;
+    if (target == prefix || target.rfind(prefix + "/", 0) == 0) return true;
+  }
+  return false;
+}
 
 // Mount tables write blanks, tabs, newlines and backslashes as "\ooo".
 std::string DecodeOctalEscapes(std::string_view text) {
@@ -106,16 +130,59 @@ std::vector<FoundDrive> MountedDrives(std::string_view mountinfo, const std::map
     std::optional<DriveKind> kind;
     if (IsNetworkFs(m->FsType)) {
       kind = DriveKind::Network;
+    } else if (m->Source.rfind("/dev/loop", 0) == 0) {
+      if (m->FsType != "squashfs") kind = DriveKind::OtherLocal;
     } else if (m->Source.rfind("/dev/", 0) == 0 && m->FsType != "squashfs") {
       kind = BlockKind(m->Source.substr(5), sysBlock);
+    } else if (m->FsType == "tmpfs" && !IsSystemFolder(target)) {
+      kind = DriveKind::OtherLocal;
     }
     if (!kind || !devices.insert(m->Device).second || !targets.insert(target).second) continue;
-    found.push_back({target, *kind});
+    found.push_back({target, *kind, m->FsType, m->Source});
   }
-  std::stable_sort(found.begin(), found.end(), [](const FoundDrive& a, const FoundDrive& b) {
-    return a.Kind != b.Kind ? a.Kind < b.Kind : a.Target < b.Target;
-  });
   return found;
+}
+
+std::string RootFsType(std::string_view mountinfo) {
+  std::string type;
+  std::istringstream in{std::string(mountinfo)};
+  for (std::string line; std::getline(in, line);) {
+    std::optional<Mount> m = ParseMountLine(line);
+    if (m && m->Target == "/") type = m->FsType;
+  }
+  return type;
+}
+
+// Every optical drive and every diskette drive in device order, with its first
+// mount, or with no folder when it holds no medium.
+std::vector<FoundDrive> DevicesOfKind(DriveKind kind, const std::vector<FoundDrive>& mounted,
+                                      const std::map<std::string, DriveKind>& sysBlock) {
+  std::vector<FoundDrive> drives;
+  for (const auto& [name, k] : sysBlock) {
+    if (k != kind) continue;
+    const std::string source = "/dev/" + name;
+    auto mount = std::find_if(mounted.begin(), mounted.end(), [&](const FoundDrive& d) { return d.Source == source; });
+    drives.push_back(mount != mounted.end() ? *mount : FoundDrive{"", kind, "", source});
+  }
+  return drives;
+}
+
+// The drives that get letters of their own, in letter order.
+std::vector<FoundDrive> DrivesInLetterOrder(std::string_view mountinfo,
+                                            const std::map<std::string, DriveKind>& sysBlock) {
+  std::vector<FoundDrive> mounted = MountedDrives(mountinfo, sysBlock);
+  std::vector<FoundDrive> drives;
+  for (const FoundDrive& d : mounted)
+    if (d.Kind != DriveKind::Optical && d.Kind != DriveKind::Diskette) drives.push_back(d);
+  for (DriveKind kind : {DriveKind::Optical}) {
+    std::vector<FoundDrive> devices = DevicesOfKind(kind, mounted, sysBlock);
+    drives.insert(drives.end(), devices.begin(), devices.end());
+  }
+  std::stable_sort(drives.begin(), drives.end(), [](const FoundDrive& a, const FoundDrive& b) {
+    if (a.Kind != b.Kind) return LetterRank(a.Kind) < LetterRank(b.Kind);
+    return a.Kind != DriveKind::Optical && a.Target < b.Target;  // optical drives keep device order
+  });
+  return drives;
 }
 
 std::string Trim(std::string_view text) {
@@ -154,6 +221,8 @@ std::map<std::string, DriveKind> SystemBlockDevices() {
     std::string name = entry.path().filename().string();
     if (name.rfind("sr", 0) == 0) {
       devices[name] = DriveKind::Optical;
+    } else if (name.rfind("fd", 0) == 0) {
+      devices[name] = DriveKind::Diskette;
     } else {
       devices[name] = Trim(ReadWholeFile(entry.path() / "removable")) == "1" ? DriveKind::Removable : DriveKind::Fixed;
     }
@@ -197,23 +266,32 @@ DriveMap DriveMap::FromSystem() {
 DriveMap DriveMap::FromTexts(std::string_view mountinfo, const std::map<std::string, DriveKind>& sysBlock,
                              std::string_view configText) {
   std::vector<FoundDrive> mounted = MountedDrives(mountinfo, sysBlock);
+  std::vector<FoundDrive> drives = DrivesInLetterOrder(mountinfo, sysBlock);
   std::map<char, std::string> named = ParseDriveConfig(configText);
   std::set<std::string> namedTargets;
   for (const auto& [letter, target] : named) namedTargets.insert(target);
 
   DriveMap map;
-  map.Set('C', {"/", DriveKind::Fixed});
+  map.Set('C', {"/", DriveKind::Fixed, RootFsType(mountinfo), ""});
+  char nextDiskette = 'A';
+  for (const FoundDrive& d : DevicesOfKind(DriveKind::Diskette, mounted, sysBlock)) {
+    if (nextDiskette > 'B') break;
+    map.Set(nextDiskette++, {d.Target, d.Kind, d.FsType, d.Source});
+  }
   char next = 'D';
-  for (const FoundDrive& drive : mounted) {
-    if (namedTargets.count(drive.Target)) continue;
+  for (const FoundDrive& drive : drives) {
+    if (!drive.Target.empty() && namedTargets.count(drive.Target)) continue;
     while (next <= 'Z' && named.count(next)) ++next;
     if (next > 'Z') break;
-    map.Set(next++, {drive.Target, drive.Kind});
+    map.Set(next++, {drive.Target, drive.Kind, drive.FsType, drive.Source});
   }
   for (const auto& [letter, target] : named) {
     const std::string& wanted = target;  // clang 14 cannot capture a structured binding
     auto same = std::find_if(mounted.begin(), mounted.end(), [&](const FoundDrive& d) { return d.Target == wanted; });
-    map.Set(letter, {target, same == mounted.end() ? DriveKind::Fixed : same->Kind});
+    if (same == mounted.end())
+      map.Set(letter, {target, DriveKind::OtherLocal, "", ""});
+    else
+      map.Set(letter, {target, same->Kind, same->FsType, same->Source});
   }
   return map;
 }
@@ -230,10 +308,18 @@ const Drive* DriveMap::Find(char letter) const {
   return it == drives_.end() ? nullptr : &it->second;
 }
 
+int DriveMap::DisketteCount() const {
+  auto isDiskette = [this](char letter) {
+    const Drive* drive = Find(letter);
+    return drive && drive->Kind == DriveKind::Diskette;
+  };
+  return isDiskette('B') ? 2 : isDiskette('A') ? 1 : 0;
+}
+
 std::optional<std::string> DriveMap::ToLinux(std::string_view fullOs2Path) const {
   std::optional<Os2Path> path = ParseFullPath(fullOs2Path);
   const Drive* drive = path ? Find(path->Drive) : nullptr;
-  if (!drive) return std::nullopt;
+  if (!drive || drive->Target.empty()) return std::nullopt;
   std::string linux = drive->Target;
   for (const std::string& name : path->Names) linux = JoinLinuxPath(linux, name);
   return linux;
@@ -245,6 +331,7 @@ std::optional<std::string> DriveMap::ToOs2(std::string_view absoluteLinuxPath) c
   const std::pair<const char, Drive>* best = nullptr;
   for (const auto& entry : drives_) {
     const std::string& target = entry.second.Target;
+    if (target.empty()) continue;  // a drive without a medium holds nothing
     bool inside = target == "/" || path == target || path.rfind(target + "/", 0) == 0;
     if (inside && (!best || target.size() > best->second.Target.size())) best = &entry;
   }

@@ -1,8 +1,11 @@
 #pragma once
 // Drive letters and the Linux folders behind them. C: is "/" by default;
-// further letters go to mounted file systems: fixed disks, then optical
-// drives, then network mounts, then removable media. A drive map file
-// ("~/.config/tarvelo/drives", lines "D: /mnt/data") may name letters itself.
+// diskette drives take A: and B:; further letters go to fixed disks, then
+// optical drives (every one, with a disc or without, on consecutive letters),
+// then network mounts, then removable media, then other local file systems
+// (tmpfs, loop devices). A drive map file ("~/.config/tarvelo/drives", lines
+// "D: /mnt/data") may name letters itself; a named folder that is no mount of
+// its own is another local drive.
 
 #include <map>
 #include <memory>
@@ -12,11 +15,13 @@
 
 namespace dos {
 
-enum class DriveKind { Fixed, Optical, Network, Removable };
+enum class DriveKind { Fixed, Optical, Network, Removable, OtherLocal, Diskette };
 
 struct Drive {
-  std::string Target;  // absolute Linux folder
+  std::string Target;  // absolute Linux folder; empty for a drive without a medium
   DriveKind Kind = DriveKind::Fixed;
+  std::string FsType = {};  // "ext4", "nfs4"; empty when unknown
+  std::string Source = {};  // what is mounted: "/dev/sda2", "server:/export"
 };
 
 class DriveMap {
@@ -24,13 +29,16 @@ class DriveMap {
   // The map of this machine: /proc/self/mountinfo, /sys/block and the drive map file.
   static DriveMap FromSystem();
   // The same from given texts, for tests. sysBlock names each block device
-  // with its kind ("sr0" optical, a removable disk ...); configText is the drive map file.
+  // with its kind ("sr0" optical, "fd0" diskette, a removable disk ...);
+  // configText is the drive map file.
   static DriveMap FromTexts(std::string_view mountinfo, const std::map<std::string, DriveKind>& sysBlock,
                             std::string_view configText);
 
   void Set(char letter, Drive drive);
   const std::map<char, Drive>& Drives() const { return drives_; }
   const Drive* Find(char letter) const;
+  // The number of diskette drives; they are A: and, with two, B:.
+  int DisketteCount() const;
 
   // "C:\DATA\x" -> "/DATA/x" (no case lookup); nullopt for an unmapped drive or a relative path.
   std::optional<std::string> ToLinux(std::string_view fullOs2Path) const;

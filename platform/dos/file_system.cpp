@@ -47,6 +47,11 @@ int File::Create(const std::string& path) {
   return CurrentFileSystem().Open(ExpandPath(path), Access::ReadWrite, true, handle_);
 }
 
+int File::CreateNew(const std::string& path) {
+  Close();
+  return CurrentFileSystem().CreateNew(ExpandPath(path), handle_);
+}
+
 int File::Read(void* buffer, std::size_t count, std::size_t& got) {
   got = 0;
   return IsOpen() ? CurrentFileSystem().Read(handle_, buffer, count, got) : ERROR_INVALID_HANDLE;
@@ -114,6 +119,11 @@ int RemoveDir(const std::string& path) { return CurrentFileSystem().RemoveDir(Ex
 int QueryPath(const std::string& path, PathInfo& info) {
   info = PathInfo{};
   return CurrentFileSystem().QueryPath(ExpandPath(path), info);
+}
+
+int FinalPath(const std::string& path, std::string& final) {
+  final.clear();
+  return CurrentFileSystem().FinalPath(ExpandPath(path), final);
 }
 
 }  // namespace dos

@@ -50,6 +50,10 @@ class FileSystem {
 
   // Opens an existing file, or creates (and empties) one when create is set.
   virtual int Open(const std::string& path, Access access, bool create, int& handle) = 0;
+  // Creates a file that is not there yet, for reading and writing, never
+  // through a symbolic link: ERROR_FILE_EXISTS when the name is taken (in any
+  // case of its letters).
+  virtual int CreateNew(const std::string& path, int& handle) = 0;
   // got < count only at the end of the file; 0 means the end.
   virtual int Read(int handle, void* buffer, std::size_t count, std::size_t& got) = 0;
   // Writes all count bytes or fails (a full disk gives ERROR_DISK_FULL).
@@ -65,7 +69,8 @@ class FileSystem {
   virtual int Erase(const std::string& path) = 0;
   // Never replaces an existing target (ERROR_ACCESS_DENIED).
   virtual int Rename(const std::string& from, const std::string& to) = 0;
-  // Atomically puts from in place of an existing (or missing) target; for safe saves.
+  // Atomically puts from in place of an existing (or missing) target; for safe
+  // saves. The new file takes the permission bits of the one it replaces.
   virtual int Replace(const std::string& from, const std::string& to) = 0;
   virtual int MakeDir(const std::string& path) = 0;
   virtual int RemoveDir(const std::string& path) = 0;
@@ -81,6 +86,10 @@ class FileSystem {
   // What a search for exactly this path would find (no wildcards; a root is
   // no entry): ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND when nothing.
   virtual int QueryPath(const std::string& path, PathInfo& info) = 0;
+  // The file a path names once symbolic links are followed, as a drive path;
+  // the path itself when it is no link or not there. A dangling link gives
+  // ERROR_PATH_NOT_FOUND, one that leads off every drive ERROR_ACCESS_DENIED.
+  virtual int FinalPath(const std::string& path, std::string& final) = 0;
 };
 
 // The real file system, and the one in force (the real one unless a test set another).
@@ -100,6 +109,7 @@ class File {
 
   int Open(const std::string& path, Access access = Access::Read);
   int Create(const std::string& path);  // create or empty, read/write
+  int CreateNew(const std::string& path);  // see FileSystem::CreateNew
   int Read(void* buffer, std::size_t count, std::size_t& got);
   int Write(const void* buffer, std::size_t count);
   int Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
@@ -134,6 +144,7 @@ int Replace(const std::string& from, const std::string& to);
 int MakeDir(const std::string& path);
 int RemoveDir(const std::string& path);
 int QueryPath(const std::string& path, PathInfo& info);
+int FinalPath(const std::string& path, std::string& final);
 
 // Current drive and folder. The process's real working directory follows them.
 char CurrentDrive();                          // 'C'

@@ -66,6 +66,10 @@ FoundPath FindPath(std::string_view fullOs2Path) {
     found.Code = ERROR_INVALID_DRIVE;
     return found;
   }
+  if (drive->Target.empty()) {  // a drive without a medium: no Linux path at all
+    found.Code = ERROR_NOT_READY;
+    return found;
+  }
   found.Linux = drive->Target;
   found.Code = DriveRootCode(drive->Target);
   found.IsRoot = path->Names.empty();

@@ -1,5 +1,6 @@
 #include "platform/dos/posix_file_system.h"
 
+#include "platform/dos/drive_map.h"
 #include "platform/dos/name_lookup.h"
 #include "platform/dos/os2_path.h"
 #include "platform/dos/result_codes.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -117,6 +119,29 @@ int FindMove(const std::string& from, const std::string& to, FoundPath& source, 
   return source.IsRoot || target.IsRoot ? ERROR_ACCESS_DENIED : NO_ERROR;
 }
 
+// The drive path of a resolved Linux path, by the drive whose resolved folder
+// holds it most closely; nothing when no drive holds it or a name on the way
+// holds a "\", which a drive path cannot carry.
+std::optional<std::string> Os2PathOfLinux(const std::string& real) {
+  std::optional<std::string> best;
+  std::size_t bestLength = 0;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::optional<Drive> drive = MappedDrive(letter);
+    if (!drive) continue;
+    std::unique_ptr<char, void (*)(void*)> root(realpath(drive->Target.c_str(), nullptr), std::free);
+    if (!root) continue;
+    std::string prefix = root.get();
+    if (prefix.back() != '/') prefix += '/';
+    if ((real + '/').rfind(prefix, 0) != 0 || (best && prefix.size() <= bestLength)) continue;
+    std::string rest = real.size() >= prefix.size() ? real.substr(prefix.size()) : std::string();
+    if (rest.find('\\') != std::string::npos) continue;
+    std::replace(rest.begin(), rest.end(), '/', '\\');
+    best = std::string(1, letter) + ":\\" + rest;
+    bestLength = prefix.size();
+  }
+  return best;
+}
+
 }  // namespace
 
 int PosixFileSystem::Open(const std::string& path, Access access, bool create, int& handle) {
@@ -138,6 +163,18 @@ int PosixFileSystem::Open(const std::string& path, Access access, bool create, i
     close(fd);
     return ERROR_ACCESS_DENIED;
   }
+  handle = fd;
+  return NO_ERROR;
+}
+
+int PosixFileSystem::CreateNew(const std::string& path, int& handle) {
+  handle = -1;
+  FoundPath found = FindPath(path);
+  if (found.Code != NO_ERROR) return found.Code;
+  if (found.IsRoot) return ERROR_ACCESS_DENIED;
+  if (found.Exists) return ERROR_FILE_EXISTS;
+  const int fd = open(found.Linux.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return errno == EEXIST ? ERROR_FILE_EXISTS : LastError();
   handle = fd;
   return NO_ERROR;
 }
@@ -238,6 +275,10 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
 int PosixFileSystem::Replace(const std::string& from, const std::string& to) {
   FoundPath source, target;
   if (int code = FindMove(from, to, source, target); code != NO_ERROR) return code;
+  struct stat old {};
+  if (target.Exists && stat(target.Linux.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      chmod(source.Linux.c_str(), old.st_mode & 07777) != 0)
+    return LastError();
   return std::rename(source.Linux.c_str(), target.Linux.c_str()) == 0 ? NO_ERROR : LastError();
 }
 
@@ -300,6 +341,20 @@ int PosixFileSystem::QueryPath(const std::string& path, PathInfo& info) {
   if (!rec) return ERROR_FILE_NOT_FOUND;
   info.Exists = true;
   info.Entry = *rec;
+  return NO_ERROR;
+}
+
+int PosixFileSystem::FinalPath(const std::string& path, std::string& final) {
+  FoundPath found = FindPath(path);
+  if (found.Code != NO_ERROR) return found.Code;
+  final = JoinOs2Path(found.Os2);
+  struct stat st {};
+  if (!found.Exists || found.IsRoot || lstat(found.Linux.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return NO_ERROR;
+  std::unique_ptr<char, void (*)(void*)> real(realpath(found.Linux.c_str(), nullptr), std::free);
+  if (!real) return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : LastError();
+  std::optional<std::string> os2 = Os2PathOfLinux(real.get());
+  if (!os2) return ERROR_ACCESS_DENIED;
+  final = *os2;
   return NO_ERROR;
 }
 

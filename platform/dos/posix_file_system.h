@@ -8,6 +8,7 @@ namespace dos {
 class PosixFileSystem : public FileSystem {
  public:
   int Open(const std::string& path, Access access, bool create, int& handle) override;
+  int CreateNew(const std::string& path, int& handle) override;
   int Read(int handle, void* buffer, std::size_t count, std::size_t& got) override;
   int Write(int handle, const void* buffer, std::size_t count) override;
   int Seek(int handle, std::int64_t position) override;
@@ -24,6 +25,7 @@ class PosixFileSystem : public FileSystem {
 
   int List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) override;
   int QueryPath(const std::string& path, PathInfo& info) override;
+  int FinalPath(const std::string& path, std::string& final) override;
 };
 
 }  // namespace dos

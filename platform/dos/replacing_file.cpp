@@ -2,11 +2,25 @@
 
 #include "platform/dos/result_codes.h"
 
-#include <utility>
+#include <cstdio>
+#include <random>
 
 namespace dos {
+namespace {
 
-ReplacingFile::ReplacingFile(std::string path) : path_(ExpandPath(path)), temporary_(TemporaryPathOf(path_)) {}
+constexpr int kTemporaryNameTries = 20;
+
+// A name beside the first choice that nobody can have guessed in advance.
+std::string OtherTemporaryPathOf(const std::string& path) {
+  static thread_local std::mt19937 random{std::random_device{}()};
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "-%08X", static_cast<unsigned>(random()));
+  return ReplacingFile::TemporaryPathOf(path) + suffix;
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(std::string path) : path_(ExpandPath(path)) {}
 
 ReplacingFile::~ReplacingFile() {
   if (!created_) return;
@@ -19,9 +33,23 @@ int ReplacingFile::Create() {
   if (QueryPath(path_, target) == NO_ERROR && target.Exists &&
       (target.Entry.Attr & (faReadOnly | faDirectory)) != 0)
     return ERROR_ACCESS_DENIED;
-  const int rc = file_.Create(temporary_);
-  created_ = rc == NO_ERROR;
-  return rc;
+  std::string final;
+  if (const int rc = FinalPath(path_, final); rc != NO_ERROR) return rc;
+  path_ = final;
+  return CreateTemporary();
+}
+
+// Created exclusively, so a file or link of the name, the user's or planted,
+// is never emptied, written through or put in the target's place.
+int ReplacingFile::CreateTemporary() {
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    temporary_ = attempt == 0 ? TemporaryPathOf(path_) : OtherTemporaryPathOf(path_);
+    const int rc = file_.CreateNew(temporary_);
+    if (rc == ERROR_FILE_EXISTS) continue;
+    created_ = rc == NO_ERROR;
+    return rc;
+  }
+  return ERROR_ACCESS_DENIED;
 }
 
 int ReplacingFile::Commit(Stage& failedAt) {

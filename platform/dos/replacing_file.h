@@ -1,8 +1,11 @@
 #pragma once
-// A new version of a file, written beside it ("NAME.new") and put in its place
-// only once every byte is on the disk: a failed or interrupted write never
-// leaves a short file, and the old file keeps its bytes until the new one is
-// complete. A temporary file that was not put in place is removed again.
+// A new version of a file, written beside it under a name that was free
+// ("NAME.new" when it is, another when not) and put in its place only once
+// every byte is on the disk: a failed or interrupted write never leaves a
+// short file, and the old file keeps its bytes until the new one is complete.
+// A file that is a symbolic link is replaced at its target, and the link
+// stays; the new version keeps the old one's permission bits. A temporary
+// file that was not put in place is removed again.
 
 #include "platform/dos/file_system.h"
 
@@ -15,7 +18,8 @@ class ReplacingFile {
   enum class Stage { Create, Write, Close, Replace };
 
   explicit ReplacingFile(std::string path);
-  // Where the new version of path is written until it takes path's place.
+  // The first name tried for the new version of path; taken names are never
+  // touched, and another free name beside it serves instead.
   static std::string TemporaryPathOf(const std::string& path) { return path + ".new"; }
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
@@ -31,7 +35,9 @@ class ReplacingFile {
   int Commit(Stage& failedAt);
 
  private:
-  std::string path_;
+  int CreateTemporary();
+
+  std::string path_;  // the file to replace: the final target of a link
   std::string temporary_;
   File file_;
   bool created_ = false;

@@ -245,6 +245,14 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   painter_.drawText(box, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine | Qt::TextDontClip, ToDisplay(text));
 }
 
+// ---- pictures ----
+
+void TCanvas::StretchDraw(const TRect& rect, const TBitmap& bitmap) {
+  if (bitmap.Empty() || rect.Right <= rect.Left || rect.Top <= rect.Bottom) return;
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter_.drawImage(ToQt(rect, height_), bitmap.Image());
+}
+
 // ---- the screen's resolution ----
 
 namespace {

@@ -12,6 +12,7 @@
 // drawn and cut out never touches it.
 
 #include "platform/ui/fonts.h"
+#include "platform/ui/pictures.h"
 
 #include <memory>
 #include <span>
@@ -155,6 +156,10 @@ class TCanvas {
   // Transparent: only the letters are drawn; opaque: the box is first filled
   // in the background colour.
   void SetTextTransparent(bool transparent) { transparentText_ = transparent; }
+
+  // --- pictures
+  // The picture stretched to fill the rectangle, covering what was there.
+  void StretchDraw(const TRect& rect, const TBitmap& bitmap);
   void SetBackColor(TColor color) { backColor_ = color; }
 
  private:

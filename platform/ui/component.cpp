@@ -2,6 +2,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/qt_convert.h"
 
 #include <QPalette>
@@ -17,8 +18,6 @@ TComponent::TComponent(TForm& owner) : owner_(owner) {}
 
 bool TComponent::SetProperty(const std::string&, const FormValue&) { return false; }
 
-void TComponent::DeclareEvent(const char* name, TNotifyEvent& slot) { events_.push_back({name, &slot}); }
-void TComponent::DeclareEvent(const char* name, TIndexEvent& slot) { events_.push_back({name, &slot}); }
 
 bool TComponent::HasEvent(const std::string& name) const {
   return std::any_of(events_.begin(), events_.end(), [&](const EventSlot& e) { return name == e.name; });
@@ -27,13 +26,7 @@ bool TComponent::HasEvent(const std::string& name) const {
 bool TComponent::BindEvent(const std::string& name, const EventHandler& handler, std::string& error) {
   for (EventSlot& e : events_) {
     if (name != e.name) continue;
-    if (auto* notify = std::get_if<TNotifyEvent*>(&e.slot)) {
-      if (!std::holds_alternative<TNotifyEvent>(handler)) break;
-      **notify = std::get<TNotifyEvent>(handler);
-    } else {
-      if (!std::holds_alternative<TIndexEvent>(handler)) break;
-      *std::get<TIndexEvent*>(e.slot) = std::get<TIndexEvent>(handler);
-    }
+    if (!e.bind(handler)) break;
     return true;
   }
   error = "handler does not fit event " + name;
@@ -107,7 +100,7 @@ void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
 
 void TControl::SetHint(const std::string& hint) {
   hint_ = hint;
-  widget_->setToolTip(showHint_ ? ToDisplay(hint) : QString());
+  widget_->setToolTip(showHint_ ? PlainToolTip(hint) : QString());
 }
 
 void TControl::SetFont(const TFont& font) {
@@ -150,6 +143,8 @@ bool TControl::SetProperty(const std::string& name, const FormValue& value) {
     SetColor(AsInteger(value));
   } else if (name == "PenColor") {
     SetPenColor(AsInteger(value));
+  } else if (name == "PopupMenu") {
+    popupMenuName_ = AsIdentifier(value);
   } else if (name == "TabStop") {
     widget_->setFocusPolicy(AsBoolean(value) ? Qt::StrongFocus : Qt::NoFocus);
   } else if (name == "TabOrder" || name == "ZOrder") {
@@ -160,6 +155,27 @@ bool TControl::SetProperty(const std::string& name, const FormValue& value) {
     return TComponent::SetProperty(name, value);
   }
   return true;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+void TControl::Loaded() {
+  if (popupMenuName_.empty()) return;
+  auto* menu = Owner().Find<TPopupMenu>(popupMenuName_);
+  if (!menu) throw FormError(Name() + ": no popup menu " + popupMenuName_);
+  SetPopupMenu(menu);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  popupMenu_ = menu;
+  widget_->setContextMenuPolicy(menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+  QObject::disconnect(widget_, &QWidget::customContextMenuRequested, nullptr, nullptr);
+  if (!menu) return;
+  QObject::connect(widget_, &QWidget::customContextMenuRequested, Context(), [this](const QPoint& at) {
+    if (popupMenu_) popupMenu_->Popup(*this, at.x(), at.y());
+  });
 }
 
 }  // namespace ui

@@ -20,7 +20,10 @@ namespace ui {
 
 class TForm;
 class TControl;
+class TCanvas;
+class TPopupMenu;
 struct FormValue;
+struct TRect;  // canvas.h
 
 class TObject {
  public:
@@ -30,7 +33,12 @@ class TObject {
 // Event handlers take the sender first, as the program's handlers do.
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TIndexEvent = std::function<void(TObject* sender, int index)>;
-using EventHandler = std::variant<TNotifyEvent, TIndexEvent>;
+// A change about to happen; clearing allow refuses it.
+using TTabChangeEvent = std::function<void(TObject* sender, int newTab, bool& allow)>;
+using TMeasureTabEvent = std::function<void(TObject* sender, int index, int& width)>;
+using TDrawTabEvent =
+    std::function<void(TObject* sender, TCanvas& canvas, const TRect& rect, int index, bool selected)>;
+using EventHandler = std::variant<TNotifyEvent, TIndexEvent, TTabChangeEvent, TMeasureTabEvent, TDrawTabEvent>;
 
 class TComponent : public TObject {
  public:
@@ -45,6 +53,10 @@ class TComponent : public TObject {
   virtual bool SetProperty(const std::string& name, const FormValue& value);
   // Called once all properties of the description are applied.
   virtual void Loaded() {}
+  // A component without a window that holds others (a menu its items).
+  virtual bool HoldsComponents() const { return false; }
+  // A component written inside this one in a description; false when it does not fit.
+  virtual bool InsertComponent(TComponent&) { return false; }
 
   // The event property of that name, for the loader; false when there is none.
   bool BindEvent(const std::string& name, const EventHandler& handler, std::string& error);
@@ -53,8 +65,15 @@ class TComponent : public TObject {
  protected:
   explicit TComponent(TForm& owner);
 
-  void DeclareEvent(const char* name, TNotifyEvent& slot);
-  void DeclareEvent(const char* name, TIndexEvent& slot);
+  // slot is an event member of the component, of one of the EventHandler types.
+  template <class Event>
+  void DeclareEvent(const char* name, Event& slot) {
+    events_.push_back({name, [&slot](const EventHandler& handler) {
+                         const Event* bound = std::get_if<Event>(&handler);
+                         if (bound) slot = *bound;
+                         return bound != nullptr;
+                       }});
+  }
   // Runs a handler unless it is unset or the form is being torn down.
   void Raise(const TNotifyEvent& event);
   void Raise(const TIndexEvent& event, int index);
@@ -64,7 +83,7 @@ class TComponent : public TObject {
  private:
   struct EventSlot {
     const char* name;
-    std::variant<TNotifyEvent*, TIndexEvent*> slot;
+    std::function<bool(const EventHandler&)> bind;  // false when the handler does not fit
   };
   TForm& owner_;
   std::string name_;
@@ -115,6 +134,11 @@ class TControl : public TComponent {
   virtual QWidget* ClientWidget() const { return widget_; }
 
   bool SetProperty(const std::string& name, const FormValue& value) override;
+  void Loaded() override;
+
+  // The menu that a right click on the control shows; nullptr for none.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu);
 
   // Puts the widget where Left, Bottom, Width and Height say; re-places the
   // children, whose bottom edges stay where they were.
@@ -138,6 +162,8 @@ class TControl : public TComponent {
   bool showHint_ = true;
   std::string hint_;
   TFont font_;
+  std::string popupMenuName_;  // from the description, found when the form is built
+  TPopupMenu* popupMenu_ = nullptr;
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include "platform/ui/class_registry.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form_description.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/qt_convert.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 
 namespace ui {
@@ -75,8 +77,13 @@ void TForm::Build(const FormObject& root, const std::string& source) {
   if (root.name != formName_)
     throw FormError(source + ": describes " + root.name + ", not " + formName_);
   ApplyProperties(*this, root, source);
-  BuildChildren(this, root, source);
+  BuildChildren(this, this, root, source);
   BindFields(source);
+  if (!menuName_.empty()) {
+    auto* menu = Find<TMainMenu>(menuName_);
+    if (!menu) throw FormError(source + ": no menu bar " + menuName_);
+    SetMenu(menu);
+  }
   for (auto& component : components_) component->Loaded();
   Loaded();
 }
@@ -104,7 +111,9 @@ void TForm::ApplyProperties(TComponent& component, const FormObject& object, con
   }
 }
 
-void TForm::BuildChildren(TControl* parent, const FormObject& object, const std::string& source) {
+// holder is the component the children are written in: their parent control,
+// or a component without a window that holds some (a menu holds its items).
+void TForm::BuildChildren(TControl* parent, TComponent* holder, const FormObject& object, const std::string& source) {
   for (const FormObject& child : object.children) {
     const std::string where = source + ":" + std::to_string(child.line) + ": " + child.name + ": ";
     const ComponentFactory* factory = FindComponentClass(child.className);
@@ -112,10 +121,13 @@ void TForm::BuildChildren(TControl* parent, const FormObject& object, const std:
     if (FindComponent(child.name)) throw FormError(where + "a second component of that name");
     TComponent* component = Adopt((*factory)(*this, parent));
     component->SetName(child.name);
+    if (holder != parent && !holder->InsertComponent(*component))
+      throw FormError(where + child.className + " cannot stand in " + holder->Name());
     ApplyProperties(*component, child, source);
     auto* control = dynamic_cast<TControl*>(component);
-    if (!child.children.empty() && !control) throw FormError(where + child.className + " holds no components");
-    BuildChildren(control, child, source);
+    if (!child.children.empty() && !control && !component->HoldsComponents())
+      throw FormError(where + child.className + " holds no components");
+    BuildChildren(control ? control : parent, component, child, source);
   }
 }
 
@@ -147,10 +159,32 @@ bool TForm::SetProperty(const std::string& name, const FormValue& value) {
     SetClientHeight(AsInteger(value));
   } else if (name == "Visible") {
     if (AsBoolean(value)) throw FormError("a form is shown by code, not by its description");
+  } else if (name == "BorderIcons") {
+    SetBorderIcons(value);
+  } else if (name == "Menu") {
+    menuName_ = AsIdentifier(value);
   } else {
     return TControl::SetProperty(name, value);
   }
   return true;
+}
+
+// The buttons of the window's frame: a set of biSystemMenu, biMinimize, biMaximize.
+void TForm::SetBorderIcons(const FormValue& value) {
+  if (value.kind != FormValue::Kind::Set) throw FormError("BorderIcons needs a set, not " + Describe(value));
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  for (const FormValue& item : value.items) {
+    const std::string icon = AsIdentifier(item);
+    if (icon == "biSystemMenu")
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    else if (icon == "biMinimize")
+      flags |= Qt::WindowMinimizeButtonHint;
+    else if (icon == "biMaximize")
+      flags |= Qt::WindowMaximizeButtonHint;
+    else
+      throw FormError("unknown border icon " + icon);
+  }
+  Widget()->setWindowFlags(flags);
 }
 
 void TForm::SetCaption(const std::string& caption) {
@@ -158,9 +192,21 @@ void TForm::SetCaption(const std::string& caption) {
   Widget()->setWindowTitle(ToDisplay(caption));
 }
 
-// The window's size is the client area; the frame is counted as the program counts it.
+void TForm::SetMenu(TMainMenu* menu) {
+  if (menu_) menu_->Bar()->hide();
+  menu_ = menu;
+  if (menu_) menu_->Bar()->show();
+  Place();
+}
+
+int TForm::MenuBarHeight() const { return menu_ ? menu_->Bar()->sizeHint().height() : 0; }
+
+// The window's size is the client area, with the menu bar above it; the frame
+// is counted as the program counts it.
 void TForm::Place() {
-  Widget()->resize(std::max(0, Width() - kFrameWidth), std::max(0, Height() - kFrameHeight));
+  const int bar = MenuBarHeight();
+  Widget()->resize(std::max(0, Width() - kFrameWidth), std::max(0, Height() - kFrameHeight) + bar);
+  if (menu_) menu_->Bar()->setGeometry(0, 0, std::max(0, Width() - kFrameWidth), bar);
   if (Left() != 0 || Bottom() != 0) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : 0;
@@ -169,7 +215,9 @@ void TForm::Place() {
   PlaceChildren();
 }
 
-void TForm::WindowResized(int clientWidth, int clientHeight) {
+void TForm::WindowResized(int clientWidth, int windowHeight) {
+  const int clientHeight = windowHeight - MenuBarHeight();
+  if (menu_) menu_->Bar()->setGeometry(0, 0, clientWidth, MenuBarHeight());
   if (clientWidth == ClientWidth() && clientHeight == ClientHeight()) {
     PlaceChildren();
     return;

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class QEventLoop;
@@ -31,6 +32,7 @@ class QEventLoop;
 namespace ui {
 
 struct FormObject;
+class TMainMenu;
 
 class TForm : public TControl {
  public:
@@ -94,26 +96,25 @@ class TForm : public TControl {
   bool SetProperty(const std::string& name, const FormValue& value) override;
   void Place() override;
   void SetVisible(bool visible) override;  // true shows the form as Show() does
+  // The menu bar above the client area; nullptr when the form has none.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
 
   // For the layer's controls.
   bool Dying() const { return dying_; }
   QObject* ConnectionContext() const { return context_.get(); }
   void ClickCancelButton();  // the Escape key
   void WindowCloseCommand();
-  void WindowResized(int clientWidth, int clientHeight);
+  void WindowResized(int clientWidth, int windowHeight);  // the window below any menu bar
 
  protected:
-  template <class F>
-  void Handler(const std::string& name, void (F::*method)(TObject*)) {
+  // A handler of any event type of EventHandler (component.h).
+  template <class F, class... Args>
+  void Handler(const std::string& name, void (F::*method)(TObject*, Args...)) {
     static_assert(std::is_base_of_v<TForm, F>);
     F* self = static_cast<F*>(this);
-    handlers_[name] = TNotifyEvent([self, method](TObject* sender) { (self->*method)(sender); });
-  }
-  template <class F>
-  void Handler(const std::string& name, void (F::*method)(TObject*, int)) {
-    static_assert(std::is_base_of_v<TForm, F>);
-    F* self = static_cast<F*>(this);
-    handlers_[name] = TIndexEvent([self, method](TObject* sender, int index) { (self->*method)(sender, index); });
+    handlers_[name] = std::function<void(TObject*, Args...)>(
+        [self, method](TObject* sender, Args... args) { (self->*method)(sender, std::forward<Args>(args)...); });
   }
   // After loading, field points at the component of that name; a missing
   // component or one of another class is an error.
@@ -130,14 +131,19 @@ class TForm : public TControl {
 
   void Build(const FormObject& root, const std::string& source);
   void ApplyProperties(TComponent& component, const FormObject& object, const std::string& source);
-  void BuildChildren(TControl* parent, const FormObject& object, const std::string& source);
+  void BuildChildren(TControl* parent, TComponent* holder, const FormObject& object, const std::string& source);
   void BindFields(const std::string& source);
+  void SetBorderIcons(const FormValue& value);
   void OpenWindow();
   void EndShowing();
   void RunSetupHandlers(TControl& control);
 
+  int MenuBarHeight() const;
+
   std::string formName_;
   std::string caption_;
+  std::string menuName_;  // from the description, found once every component is built
+  TMainMenu* menu_ = nullptr;
   std::unique_ptr<QObject> context_;
   std::vector<std::unique_ptr<TComponent>> components_;
   std::map<std::string, EventHandler> handlers_;

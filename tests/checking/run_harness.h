@@ -88,6 +88,8 @@ class HeldReads final : public dos::FileSystem {
   int Erase(const std::string& p) override { return inner_.Erase(p); }
   int Rename(const std::string& f, const std::string& t) override { return inner_.Rename(f, t); }
   int Replace(const std::string& f, const std::string& t) override { return inner_.Replace(f, t); }
+  int CreateNew(const std::string& p, int& h) override { return inner_.CreateNew(p, h); }
+  int FinalPath(const std::string& p, std::string& f) override { return inner_.FinalPath(p, f); }
   int MakeDir(const std::string& p) override { return inner_.MakeDir(p); }
   int RemoveDir(const std::string& p) override { return inner_.RemoveDir(p); }
   int List(const std::string& p, std::uint8_t m, std::vector<dos::SearchRec>& e) override { return inner_.List(p, m, e); }

@@ -612,6 +612,14 @@ TEST_P(ListWriterFaults, AreReportedAndNeverSuccess) {
   EXPECT_FALSE(drive_.Exists("NEW.SFV.new"));
 }
 
+TEST_F(ListWriterTest, AFileOfTheTemporaryNameStaysAsItIs) {
+  drive_.WriteFile("NEW.SFV", "old list");
+  drive_.WriteFile("NEW.SFV.new", "the user's own file");
+  ASSERT_TRUE(WriteChecksumFile());
+  EXPECT_EQ(Written(), header_);
+  EXPECT_EQ(drive_.ReadFile("NEW.SFV.new"), "the user's own file");
+}
+
 TEST_F(ListWriterTest, AReadOnlyTargetIsNotReplaced) {
   drive_.WriteFile("NEW.SFV", "old list");
   ASSERT_EQ(chmod(drive_.Linux("NEW.SFV").c_str(), 0444), 0);

@@ -9,6 +9,8 @@
 #include "platform/ui/modal.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -178,6 +180,29 @@ TEST_F(OptionFileTest, EveryFieldIsReadAndSavedBack) {
   record.IgnoreSfvComments = true;
   EXPECT_EQ(FileBytes(), Bytes(record));
   EXPECT_FALSE(LeftoverFiles());
+}
+
+// Saved at the link's target, beside a file of the temporary's name that stays as it is.
+TEST_F(OptionFileTest, ALinkedOptionFileIsSavedAtItsTargetWithItsBits) {
+  TOptionRecord record;
+  SetDefaultOptions();
+  record = OptionRecord;
+  drive_.WriteFile("REAL/options.opt", Bytes(record));
+  drive_.WriteFile("REAL/options.opt.new", "the user's own file");
+  ASSERT_EQ(chmod(drive_.Linux("REAL/options.opt").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("../REAL/options.opt", drive_.Linux(kFile).c_str()), 0);
+  ASSERT_FALSE(Halted(ReadOptionFile));
+  OptionRecord.TimerMinutes = 77;
+  ASSERT_FALSE(Halted(SaveOptionFile));
+  record.TimerMinutes = 77;
+  EXPECT_TRUE(boxes_.empty());
+  struct stat st {};
+  ASSERT_EQ(lstat(drive_.Linux(kFile).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(drive_.ReadFile("REAL/options.opt"), Bytes(record));
+  EXPECT_EQ(drive_.ReadFile("REAL/options.opt.new"), "the user's own file");
+  ASSERT_EQ(stat(drive_.Linux("REAL/options.opt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 TEST_F(OptionFileTest, ExactSizeFileIsReadWhateverItHolds) {

@@ -110,6 +110,19 @@ int FaultyFileSystem::Open(const std::string& path, dos::Access access, bool cre
   return code;
 }
 
+int FaultyFileSystem::CreateNew(const std::string& path, int& handle) {
+  if (std::optional<int> code = Injected(Op::Open, path)) {
+    handle = -1;
+    return *code;
+  }
+  int code = real_.CreateNew(path, handle);
+  if (code == dos::NO_ERROR) {
+    std::lock_guard lock(mutex_);
+    open_[handle] = OpenFile{Key(path)};
+  }
+  return code;
+}
+
 int FaultyFileSystem::Read(int handle, void* buffer, std::size_t count, std::size_t& got) {
   got = 0;
   if (std::optional<int> code = Injected(Op::Read, PathOf(handle))) return *code;
@@ -190,3 +203,5 @@ int FaultyFileSystem::QueryPath(const std::string& path, dos::PathInfo& info) {
   }
   return real_.QueryPath(path, info);
 }
+
+int FaultyFileSystem::FinalPath(const std::string& path, std::string& final) { return real_.FinalPath(path, final); }

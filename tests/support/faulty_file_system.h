@@ -47,6 +47,7 @@ class FaultyFileSystem : public dos::FileSystem {
   int OpenHandles() const;
 
   int Open(const std::string& path, dos::Access access, bool create, int& handle) override;
+  int CreateNew(const std::string& path, int& handle) override;  // an Open to its faults
   int Read(int handle, void* buffer, std::size_t count, std::size_t& got) override;
   int Write(int handle, const void* buffer, std::size_t count) override;
   int Seek(int handle, std::int64_t position) override;
@@ -61,6 +62,7 @@ class FaultyFileSystem : public dos::FileSystem {
   int RemoveDir(const std::string& path) override;
   int List(const std::string& pattern, std::uint8_t attrMask, std::vector<dos::SearchRec>& entries) override;
   int QueryPath(const std::string& path, dos::PathInfo& info) override;
+  int FinalPath(const std::string& path, std::string& final) override;
 
  private:
   struct Fault {

@@ -1,0 +1,129 @@
+#include "platform/ui/menus.h"
+
+#include "platform/ui/class_registry.h"
+#include "platform/ui/form.h"
+#include "platform/ui/form_description.h"
+#include "platform/ui/qt_convert.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+const ui::ComponentClassRegistration<ui::TMenuItem> kItem("TMenuItem");
+const ui::ComponentClassRegistration<ui::TMainMenu> kMainMenu("TMainMenu");
+const ui::ComponentClassRegistration<ui::TPopupMenu> kPopupMenu("TPopupMenu");
+
+}  // namespace
+
+namespace ui {
+
+// ---- TMenuItem ----
+
+TMenuItem::TMenuItem(TForm& owner, TControl*) : TComponent(owner), action_(new QAction(owner.Widget())) {
+  QObject::connect(action_, &QAction::triggered, Context(), [this] {
+    action_->setChecked(checked_);  // the program sets and clears check marks itself
+    Raise(OnClick);
+  });
+  DeclareEvent("OnClick", OnClick);
+}
+
+void TMenuItem::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  action_->setText(MnemonicCaption(caption));
+  action_->setSeparator(caption == "-");
+}
+
+void TMenuItem::SetChecked(bool checked) {
+  checked_ = checked;
+  if (checked && !submenu_) action_->setCheckable(true);
+  action_->setChecked(checked);
+}
+bool TMenuItem::Enabled() const { return action_->isEnabled(); }
+void TMenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
+
+void TMenuItem::SetHint(const std::string& hint) {
+  hint_ = hint;
+  action_->setToolTip(ToDisplay(hint).toHtmlEscaped());
+  action_->setStatusTip(ToDisplay(hint));
+}
+
+void TMenuItem::Add(TMenuItem& item) {
+  if (!submenu_) {
+    submenu_ = new QMenu(Owner().Widget());
+    submenu_->setToolTipsVisible(true);
+    action_->setMenu(submenu_);
+    action_->setCheckable(false);
+  }
+  submenu_->addAction(item.Action());
+  items_.push_back(&item);
+}
+
+void TMenuItem::Click() {
+  if (action_->isEnabled()) action_->trigger();
+}
+
+bool TMenuItem::InsertComponent(TComponent& child) {
+  auto* item = dynamic_cast<TMenuItem*>(&child);
+  if (item) Add(*item);
+  return item != nullptr;
+}
+
+bool TMenuItem::SetProperty(const std::string& name, const FormValue& value) {
+  if (name == "Caption") {
+    SetCaption(AsString(value));
+  } else if (name == "Checked") {
+    SetChecked(AsBoolean(value));
+  } else if (name == "Enabled") {
+    SetEnabled(AsBoolean(value));
+  } else if (name == "Hint") {
+    SetHint(AsString(value));
+  } else {
+    return TComponent::SetProperty(name, value);
+  }
+  return true;
+}
+
+// ---- TMenu ----
+
+TMenu::TMenu(TForm& owner, QWidget* widget) : TComponent(owner), widget_(widget) {}
+
+void TMenu::Add(TMenuItem& item) {
+  widget_->addAction(item.Action());
+  items_.push_back(&item);
+}
+
+bool TMenu::InsertComponent(TComponent& child) {
+  auto* item = dynamic_cast<TMenuItem*>(&child);
+  if (item) Add(*item);
+  return item != nullptr;
+}
+
+bool TMenu::SetProperty(const std::string& name, const FormValue& value) {
+  if (name != "Font") return TComponent::SetProperty(name, value);
+  widget_->setFont(ToQFont(FontFromText(AsString(value))));
+  return true;
+}
+
+// ---- TMainMenu ----
+
+TMainMenu::TMainMenu(TForm& owner, TControl*) : TMenu(owner, new QMenuBar(owner.Widget())) {
+  MenuWidget()->hide();  // shown when a form takes it as its menu bar
+}
+
+QMenuBar* TMainMenu::Bar() const { return static_cast<QMenuBar*>(MenuWidget()); }
+
+// ---- TPopupMenu ----
+
+TPopupMenu::TPopupMenu(TForm& owner, TControl*) : TMenu(owner, new QMenu(owner.Widget())) {
+  Menu()->setToolTipsVisible(true);
+}
+
+QMenu* TPopupMenu::Menu() const { return static_cast<QMenu*>(MenuWidget()); }
+
+void TPopupMenu::Popup(TControl& control, int x, int yFromTop) {
+  Menu()->popup(control.Widget()->mapToGlobal(QPoint(x, yFromTop)));
+}
+
+}  // namespace ui
