@@ -10,10 +10,13 @@
 #include <QThread>
 
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #if defined(__SANITIZE_THREAD__)
@@ -87,6 +90,7 @@ void RunPending(const void* key) {
 }
 
 TCursor g_cursor = TCursor::Default;
+[[maybe_unused]] const std::thread::id g_startThread = std::this_thread::get_id();  // static initialisation runs there
 TApplication* g_application = nullptr;
 
 }  // namespace
@@ -132,6 +136,17 @@ void FormClosed(const TForm& form) {
 bool IsGuiThread() {
   QCoreApplication* app = QCoreApplication::instance();
   return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+void AssertGuiThread([[maybe_unused]] const char* what) {
+#ifndef NDEBUG
+  const bool guiThread = QCoreApplication::instance() != nullptr ? IsGuiThread()
+                                                                  : std::this_thread::get_id() == g_startThread;
+  if (!guiThread) {
+    std::fprintf(stderr, "Tarvelo: %s changed outside the GUI thread\n", what);
+    std::abort();
+  }
+#endif
 }
 
 void ProcessMessages() {
