@@ -53,7 +53,7 @@ const char* const kAutoCreatedForms[] = {
     // UebersichtsForm: the summary
     // "TUebersichtsForm",
     // TimerForm: timer mode
-    // "TTimerForm",
+    "TTimerForm",
     // Form1: the main window
     // "TForm1",
 };

@@ -100,7 +100,7 @@ void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
 
 void TControl::SetHint(const std::string& hint) {
   hint_ = hint;
-  widget_->setToolTip(showHint_ ? ToDisplay(hint) : QString());
+  widget_->setToolTip(showHint_ ? PlainToolTip(hint) : QString());
 }
 
 void TControl::SetFont(const TFont& font) {

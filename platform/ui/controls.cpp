@@ -162,8 +162,9 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
   if (kind == TBitBtnKind::Custom) return;
   SetCaption(info.caption);
   SetModalResult(info.result);
-  if (kind == TBitBtnKind::OK) SetDefault(true);
-  if (kind == TBitBtnKind::Cancel) SetCancel(true);
+  // Afresh on every change: a Cancel button turned OK must not answer Escape.
+  SetDefault(kind == TBitBtnKind::OK);
+  SetCancel(kind == TBitBtnKind::Cancel);
   if (glyph_.Empty()) Button()->setIcon(Button()->style()->standardIcon(info.icon));
 }
 
@@ -201,8 +202,18 @@ TEdit::TEdit(TForm& owner, TControl* parent)
   DeclareEvent("OnChange", OnChange);
 }
 
-std::string TEdit::Text() const { return FromDisplay(edit_->text()); }
-void TEdit::SetText(const std::string& text) { edit_->setText(ToDisplay(text)); }
+std::string TEdit::Text() const {
+  std::string text = FromDisplay(edit_->text());
+  return text == shown_ ? given_ : text;
+}
+
+// The edit may show less than it was given (MaxLength cuts it): the bytes
+// still come back whole unless the user changes the text.
+void TEdit::SetText(const std::string& text) {
+  given_ = text;
+  edit_->setText(ToDisplay(text));
+  shown_ = FromDisplay(edit_->text());
+}
 bool TEdit::ReadOnly() const { return edit_->isReadOnly(); }
 void TEdit::SetReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
 

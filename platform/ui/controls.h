@@ -67,8 +67,8 @@ class TBitBtn : public TButton {
   TBitBtn(TForm& owner, TControl* parent);
   TBitBtnKind Kind() const { return kind_; }
   // A kind sets the caption, the picture and the modal result of the class
-  // library's button of that kind; OK also makes it the default button and
-  // Cancel the cancel button.
+  // library's button of that kind; OK makes it the default button and Cancel
+  // the cancel button, and every other kind neither.
   void SetKind(TBitBtnKind kind);
   const TBitmap& Glyph() const { return glyph_; }
   void SetGlyph(const TBitmap& glyph);
@@ -82,6 +82,8 @@ class TBitBtn : public TButton {
 class TEdit : public TControl {
  public:
   TEdit(TForm& owner, TControl* parent);
+  // The bytes SetText gave while the text reads as it did then; else the
+  // text as typed, in UTF-8.
   std::string Text() const;
   void SetText(const std::string& text);
   bool ReadOnly() const;
@@ -91,6 +93,8 @@ class TEdit : public TControl {
 
  private:
   QLineEdit* edit_;
+  std::string given_;  // the bytes code set last
+  std::string shown_;  // how they read in the edit, in UTF-8
 };
 
 class TGroupBox : public TControl {

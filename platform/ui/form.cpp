@@ -159,12 +159,32 @@ bool TForm::SetProperty(const std::string& name, const FormValue& value) {
     SetClientHeight(AsInteger(value));
   } else if (name == "Visible") {
     if (AsBoolean(value)) throw FormError("a form is shown by code, not by its description");
+  } else if (name == "BorderIcons") {
+    SetBorderIcons(value);
   } else if (name == "Menu") {
     menuName_ = AsIdentifier(value);
   } else {
     return TControl::SetProperty(name, value);
   }
   return true;
+}
+
+// The buttons of the window's frame: a set of biSystemMenu, biMinimize, biMaximize.
+void TForm::SetBorderIcons(const FormValue& value) {
+  if (value.kind != FormValue::Kind::Set) throw FormError("BorderIcons needs a set, not " + Describe(value));
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  for (const FormValue& item : value.items) {
+    const std::string icon = AsIdentifier(item);
+    if (icon == "biSystemMenu")
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    else if (icon == "biMinimize")
+      flags |= Qt::WindowMinimizeButtonHint;
+    else if (icon == "biMaximize")
+      flags |= Qt::WindowMaximizeButtonHint;
+    else
+      throw FormError("unknown border icon " + icon);
+  }
+  Widget()->setWindowFlags(flags);
 }
 
 void TForm::SetCaption(const std::string& caption) {

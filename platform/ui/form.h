@@ -133,6 +133,7 @@ class TForm : public TControl {
   void ApplyProperties(TComponent& component, const FormObject& object, const std::string& source);
   void BuildChildren(TControl* parent, TComponent* holder, const FormObject& object, const std::string& source);
   void BindFields(const std::string& source);
+  void SetBorderIcons(const FormValue& value);
   void OpenWindow();
   void EndShowing();
   void RunSetupHandlers(TControl& control);

@@ -72,7 +72,12 @@ int TListBox::SortedPosition(const std::string& text) const {
   return static_cast<int>(at - items_.begin());
 }
 
+// Changes made by code move the focus quietly: OnItemFocus and OnItemSelect
+// tell of the user's keys and clicks, and their handlers (the file dialog, the
+// "Information " window) set the item index themselves.
+
 void TListBox::InsertItem(int index, const std::string& text) {
+  const QSignalBlocker quiet(list_);
   auto* item = new QListWidgetItem(ToDisplay(text));
   list_->insertItem(index, item);
   items_.insert(items_.begin() + index, text);
@@ -94,11 +99,13 @@ void TListBox::SetItem(int index, const std::string& text) {
 
 void TListBox::Delete(int index) {
   CheckIndex(index);
+  const QSignalBlocker quiet(list_);
   items_.erase(items_.begin() + index);
   delete list_->takeItem(index);
 }
 
 void TListBox::Clear() {
+  const QSignalBlocker quiet(list_);
   items_.clear();
   list_->clear();
 }
@@ -113,6 +120,7 @@ void TListBox::SetItems(const std::vector<std::string>& items) {
 int TListBox::ItemIndex() const { return list_->currentRow(); }
 
 void TListBox::SetItemIndex(int index) {
+  const QSignalBlocker quiet(list_);
   if (index < 0 || index >= Count()) {
     list_->setCurrentRow(-1);
     list_->clearSelection();
@@ -128,12 +136,14 @@ bool TListBox::Selected(int index) const {
 
 void TListBox::SetSelected(int index, bool selected) {
   CheckIndex(index);
+  const QSignalBlocker quiet(list_);
   list_->item(index)->setSelected(selected);
 }
 
 bool TListBox::MultiSelect() const { return list_->selectionMode() != QAbstractItemView::SingleSelection; }
 
 void TListBox::SetMultiSelect(bool multi) {
+  const QSignalBlocker quiet(list_);
   list_->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
@@ -141,7 +151,7 @@ void TListBox::SetSorted(bool sorted) {
   sorted_ = sorted;
   if (!sorted) return;
   // The widget's items move with their texts, so whatever a subclass keeps on
-  // an item (a picture) goes along; moving them raises no focus events.
+  // an item (a picture) goes along.
   const QSignalBlocker quiet(list_);
   BeginUpdate();
   std::vector<std::pair<std::string, QListWidgetItem*>> rows;

@@ -45,8 +45,9 @@ class TListBox : public TControl {
   void BeginUpdate();
   void EndUpdate();
 
-  TIndexEvent OnItemFocus;   // the focused item changed, by the user or by code
-  TIndexEvent OnItemSelect;  // an item was chosen: double-click or Enter
+  // Raised for the user's keys and clicks only, never for changes by code.
+  TIndexEvent OnItemFocus;   // the user moved the focus to an item
+  TIndexEvent OnItemSelect;  // the user chose an item: double-click or Enter
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
  protected:

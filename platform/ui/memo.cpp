@@ -6,7 +6,10 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace ui {
 
@@ -69,13 +72,25 @@ void TMemo::ShowLines() {
   Raise(OnChange);
 }
 
-// Typing changes the document; the lines follow it.
+// Typing changes the document; the lines follow it. One edit changes one
+// stretch of the document, so the lines before and after it that still read
+// as they did keep their bytes (code page 850 ones included).
 void TMemo::Typed() {
   if (updating_) return;
-  lines_.clear();
+  std::vector<QString> shown;
   if (!edit_->document()->isEmpty())
     for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
-      lines_.push_back(FromDisplay(block.text()));
+      shown.push_back(block.text());
+  const std::size_t common = std::min(shown.size(), lines_.size());
+  std::size_t head = 0;
+  while (head < common && shown[head] == ToDisplay(lines_[head])) ++head;
+  std::size_t tail = 0;
+  while (head + tail < common && shown[shown.size() - 1 - tail] == ToDisplay(lines_[lines_.size() - 1 - tail])) ++tail;
+
+  std::vector<std::string> lines(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(head));
+  for (std::size_t i = head; i < shown.size() - tail; ++i) lines.push_back(FromDisplay(shown[i]));
+  lines.insert(lines.end(), lines_.end() - static_cast<std::ptrdiff_t>(tail), lines_.end());
+  lines_ = std::move(lines);
   modified_ = true;
   Raise(OnChange);
 }

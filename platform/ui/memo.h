@@ -2,6 +2,8 @@
 // TMemo: a multi-line edit holding lines of text, with both scroll bars and
 // no word wrap unless the description says otherwise. Its Modified flag is
 // set by every change of its lines, by code or by typing, and only code clears it.
+// A line keeps the bytes code gave it until the user changes that line; only
+// typed lines come back as UTF-8.
 
 #include "platform/ui/component.h"
 

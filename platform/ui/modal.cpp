@@ -54,7 +54,7 @@ struct ButtonInfo {
 
 // Layout order of the buttons, whatever order the caller names them in.
 constexpr ButtonInfo kButtons[] = {
-    {mbYes, "~Yes", cmYes},       {mbNo, "~No", cmNo},          {mbOK, "~OK", cmOK},
+    {mbYes, "~Yes", cmYes},       {mbNo, "~No", cmNo},          {mbOK, "~Ok", cmOK},
     {mbCancel, "~Cancel", cmCancel}, {mbAbort, "~Abort", cmAbort}, {mbRetry, "~Retry", cmRetry},
     {mbIgnore, "~Ignore", cmIgnore}, {mbAll, "~All", cmAll},       {mbHelp, "~Help", cmNull},
 };

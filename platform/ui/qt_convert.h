@@ -25,6 +25,10 @@ std::string FromDisplay(const QString& text);  // always UTF-8
 // ampersand is doubled so Qt does not take it for a mnemonic.
 QString MnemonicCaption(const std::string& caption);
 
+// A hint as a tooltip that shows its text as it stands: Qt would take a hint
+// that looks like markup ("<b>x</b>" in a file name) for rich text.
+QString PlainToolTip(const std::string& hint);
+
 struct TFont;
 QFont ToQFont(const TFont& font);
 // 0xRRGGBB as the descriptions store colours.

@@ -3,6 +3,7 @@
 #include "base/run_state.h"
 #include "platform/ui/modal.h"
 #include "support/program_fixture.h"
+#include "support/user_input.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(InfoWindowTest, FocusedSelectedFileIsLookedUpAmongTheStoredNames) {
   ShowAndDo([&] {
     for (const FocusCase& c : cases) {
       SCOPED_TRACE(c.selected);
-      form_.lbSelectedFiles->SetItemIndex(c.selected);
+      ClickItem(*form_.lbSelectedFiles, c.selected);
       EXPECT_EQ(form_.LabelReturnedIndex->Caption(), c.index);
       EXPECT_EQ(form_.WarningLabel->Visible(), c.warning);
       EXPECT_EQ(StoredSelection(), c.stored);
@@ -97,7 +98,7 @@ TEST_F(InfoWindowTest, FocusedSelectedFileIsLookedUpAmongTheStoredNames) {
 
 TEST_F(InfoWindowTest, RowBeyondTheEndOfAShorterListSelectsNothingThere) {
   ShowAndDo([&] {
-    form_.lbSelectedFiles->SetItemIndex(3);  // a.TXT again: index 0
+    ClickItem(*form_.lbSelectedFiles, 3);  // a.TXT again: index 0
     form_.SelectStoredRow(2);
     EXPECT_EQ(StoredSelection(), (std::array<int, 3>{2, 2, -1}));
   });
@@ -105,18 +106,18 @@ TEST_F(InfoWindowTest, RowBeyondTheEndOfAShorterListSelectsNothingThere) {
 
 TEST_F(InfoWindowTest, FocusedStoredRowIsSelectedInAllThreeLists) {
   ShowAndDo([&] {
-    form_.lbPreStoredFilesize->SetItemIndex(1);
+    ClickItem(*form_.lbPreStoredFilesize, 1);
     EXPECT_EQ(StoredSelection(), (std::array<int, 3>{1, 1, 1}));
-    form_.lbPreStoredChecksum->SetItemIndex(0);
+    ClickItem(*form_.lbPreStoredChecksum, 0);
     EXPECT_EQ(StoredSelection(), (std::array<int, 3>{0, 0, 0}));
-    form_.lbPreStoredFilename->SetItemIndex(2);
+    ClickItem(*form_.lbPreStoredFilename, 2);
     EXPECT_EQ(StoredSelection(), (std::array<int, 3>{2, 2, -1}));
   });
 }
 
 TEST_F(InfoWindowTest, ClearDataEmptiesTheStoreAndHidesTheWarning) {
   StoredNames.Add("A.TXT");
-  ShowAndDo([&] { form_.lbSelectedFiles->SetItemIndex(1); });
+  ShowAndDo([&] { ClickItem(*form_.lbSelectedFiles, 1); });
   ASSERT_TRUE(form_.WarningLabel->Visible());
   form_.ClearData();
   EXPECT_FALSE(form_.WarningLabel->Visible());

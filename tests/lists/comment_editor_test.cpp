@@ -4,6 +4,7 @@
 #include "support/faulty_file_system.h"
 #include "support/program_fixture.h"
 #include "support/temp_drive.h"
+#include "support/user_input.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/modal.h"
 
@@ -179,6 +180,21 @@ TEST_F(CommentEditorTest, TypedTextBecomesTheCommentLines) {
   // Showing the window again shows the lines without changing them.
   Show([&] { EXPECT_EQ(form_.Memo1->Lines(), (Lines{"typed line", "second"})); });
   EXPECT_EQ(CommentMemo.Lines(), (Lines{"typed line", "second"}));
+}
+
+// Comment lines of an OS/2 list are code page 850; a line typed beside them
+// must not re-encode them, or the next list carries changed comments.
+TEST_F(CommentEditorTest, TypingALineKeepsTheBytesOfTheOthers) {
+  CommentMemo.Add(";M\x81LLER \x82t\x82");
+  Lines expected = CommentMemo.Lines();
+  expected.push_back(";typed");
+  Show([&] {
+    auto* edit = static_cast<QPlainTextEdit*>(form_.Memo1->Widget());
+    edit->moveCursor(QTextCursor::End);
+    PressKey(edit, Qt::Key_Return);
+    TypeText(edit, ";typed");
+  });
+  EXPECT_EQ(CommentMemo.Lines(), expected);
 }
 
 TEST_F(CommentEditorTest, ReadOnlyMemoStillTakesLoadedFiles) {

@@ -7,6 +7,7 @@
 #include "lists/comment_memo.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/file_system.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/help.h"
 #include "platform/ui/sound.h"
@@ -47,6 +48,7 @@ void ResetProgramState() {
   ui::SetWavePlayer(nullptr);
   ui::SetFontCatalog(nullptr);
   ui::SetHelpViewer(nullptr);
+  ui::SetScreenResolutionSource(nullptr);
 
   GlobalsUnitInit();
 }

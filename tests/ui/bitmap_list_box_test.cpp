@@ -1,6 +1,7 @@
 #include "platform/ui/bitmap_list_box.h"
 
 #include "platform/ui/form.h"
+#include "support/user_input.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -268,7 +269,7 @@ TEST_F(BitmapListBoxTest, FocusAndSelectEventsCarryTheIndex) {
   box.AddBitmapItem("ONE", nullptr);
   box.AddBitmapItem("TWO", nullptr);
 
-  box.SetItemIndex(1);
+  ClickItem(box, 1);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(&widget, &enter);
   QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);

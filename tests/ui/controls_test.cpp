@@ -4,23 +4,24 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/memo.h"
 #include "platform/ui/timer.h"
+#include "support/user_input.h"
 #include "test_pictures.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
-namespace {
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
-// What a key press of the user does to a widget.
-void Type(QWidget* widget, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &press);
-  }
-}
+namespace {
 
 const char* const kControls = R"(
 object ControlsForm: TForm
@@ -81,15 +82,77 @@ TEST(Memo, ModifiedBySetLinesAddingAndTyping) {
   memo.SetModified(false);
   auto* edit = static_cast<QPlainTextEdit*>(memo.Widget());
   edit->moveCursor(QTextCursor::End);
-  Type(edit, "x");
+  TypeText(edit, "x");
   EXPECT_TRUE(memo.Modified());
   EXPECT_EQ(memo.Line(2), ";threex");
 
   memo.SetReadOnly(true);
-  Type(edit, "y");
+  TypeText(edit, "y");
   EXPECT_EQ(memo.Line(2), ";threex");
   memo.AddLine("still added");  // read-only stops typing, not code
   EXPECT_EQ(memo.LineCount(), 4);
+}
+
+// Lines as a list written on OS/2 brings them: code page 850 beside UTF-8.
+const std::vector<std::string> kMixedLines = {";M\x81LLER.TXT", ";two", ";\x82t\x82"};
+
+struct MemoEdit {
+  const char* name;
+  int block;        // the line the cursor goes to
+  bool atStart;     // its start, else its end
+  std::function<void(QPlainTextEdit*)> act;
+  std::vector<std::string> lines;
+};
+
+TEST(Memo, LinesTheUserDidNotChangeKeepTheirBytes) {
+  const MemoEdit edits[] = {
+      {"typing in a UTF-8 line", 1, false, [](QPlainTextEdit* e) { TypeText(e, "x"); },
+       {kMixedLines[0], ";twox", kMixedLines[2]}},
+      {"typing in a code page 850 line", 0, false, [](QPlainTextEdit* e) { TypeText(e, "!"); },
+       {";M\xC3\xBCLLER.TXT!", ";two", kMixedLines[2]}},
+      {"Enter adds a line", 0, false, [](QPlainTextEdit* e) { PressKey(e, Qt::Key_Return); },
+       {kMixedLines[0], "", ";two", kMixedLines[2]}},
+      {"Backspace joins two lines", 2, true, [](QPlainTextEdit* e) { PressKey(e, Qt::Key_Backspace); },
+       {kMixedLines[0], ";two;\xC3\xA9t\xC3\xA9"}},
+      {"a line deleted", 1, true,
+       [](QPlainTextEdit* e) {
+         QTextCursor cursor = e->textCursor();
+         cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+         e->setTextCursor(cursor);
+         PressKey(e, Qt::Key_Delete);
+       },
+       {kMixedLines[0], kMixedLines[2]}},
+      {"a line typed at the end", 2, false,
+       [](QPlainTextEdit* e) {
+         PressKey(e, Qt::Key_Return);
+         TypeText(e, ";n\xC3\xA9w");
+       },
+       {kMixedLines[0], ";two", kMixedLines[2], ";n\xC3\xA9w"}},
+  };
+  for (const MemoEdit& c : edits) {
+    SCOPED_TRACE(c.name);
+    ControlsForm form;
+    ui::TMemo& memo = *form.Memo1;
+    memo.SetLines(kMixedLines);
+    auto* edit = static_cast<QPlainTextEdit*>(memo.Widget());
+    QTextCursor cursor(edit->document()->findBlockByNumber(c.block));
+    if (!c.atStart) cursor.movePosition(QTextCursor::EndOfBlock);
+    edit->setTextCursor(cursor);
+    c.act(edit);
+    EXPECT_EQ(memo.Lines(), c.lines);
+  }
+}
+
+TEST(Memo, LinesAddedByCodeAfterTypingKeepTheirBytes) {
+  ControlsForm form;
+  ui::TMemo& memo = *form.Memo1;
+  memo.AddLine(kMixedLines[0]);
+  auto* edit = static_cast<QPlainTextEdit*>(memo.Widget());
+  edit->moveCursor(QTextCursor::End);
+  PressKey(edit, Qt::Key_Return);
+  TypeText(edit, "typed");
+  memo.AddLine(kMixedLines[2]);
+  EXPECT_EQ(memo.Lines(), (std::vector<std::string>{kMixedLines[0], "typed", kMixedLines[2]}));
 }
 
 TEST(ListBox, KeepsItemBytesAndReportsFocus) {
@@ -107,12 +170,41 @@ TEST(ListBox, KeepsItemBytesAndReportsFocus) {
   EXPECT_EQ(static_cast<QListWidget*>(list.Widget())->item(1)->text(), QString::fromUtf8("MüLLER.TXT"));
   EXPECT_THROW(list.Item(2), std::out_of_range);
 
-  list.SetItemIndex(1);
+  ClickItem(list, 1);
   list.SetItemIndex(-1);
   EXPECT_EQ(list.ItemIndex(), -1);
   EXPECT_EQ(focused, (std::vector<int>{1}));
   auto* widget = static_cast<QListWidget*>(list.Widget());
   EXPECT_EQ(widget->visualItemRect(widget->item(1)).top() - widget->visualItemRect(widget->item(0)).top(), 14);
+}
+
+// Handlers that look a focused entry up (the file dialog, the "Information "
+// window) must not run again when code moves the focus.
+TEST(ListBox, FocusAndSelectEventsComeFromTheUserOnly) {
+  ControlsForm form;
+  ui::TListBox& list = *form.List1;
+  std::vector<std::string> events;
+  list.OnItemFocus = [&](ui::TObject*, int i) { events.push_back("focus " + std::to_string(i)); };
+  list.OnItemSelect = [&](ui::TObject*, int i) { events.push_back("select " + std::to_string(i)); };
+  list.SetItems({"a", "b", "c", "d"});
+  form.Show();
+
+  list.SetItemIndex(2);
+  list.SetItemIndex(0);
+  list.SetSelected(3, true);
+  list.Delete(0);      // the focused item goes: the focus moves by code
+  list.Insert(0, "z");
+  list.SetItemIndex(3);
+  EXPECT_TRUE(events.empty()) << events.front();
+
+  ClickItem(list, 1);
+  PressKey(list, Qt::Key_Down);
+  PressKey(list, Qt::Key_Return);
+  DoubleClickItem(list, 0);
+  list.SetItemIndex(3);
+  list.Clear();
+  EXPECT_EQ(events, (std::vector<std::string>{"focus 1", "focus 2", "select 2", "focus 0", "select 0"}));
+  form.Close();
 }
 
 TEST(ListBox, SortedListsPlaceItemsWithoutCase) {
@@ -159,6 +251,52 @@ TEST(Edit, TextAndReadOnlyFromTheDescription) {
   EXPECT_TRUE(edit->ReadOnly());
   form.Find<ui::TProgressBar>("Bar")->SetPosition(140);
   EXPECT_EQ(form.Find<ui::TProgressBar>("Bar")->Position(), 100);
+}
+
+// A name from a list or the option file may be code page 850: unless the
+// user changes it, the edit gives back the bytes it was given.
+TEST(Edit, TextTheUserDidNotChangeKeepsItsBytes) {
+  ControlsForm form;
+  auto* edit = form.Create<ui::TEdit>(nullptr, "Name");
+  const std::string cp850 = "C:\\M\x81LLER\\LIST.SFV";
+  const std::string longPath = "C:\\" + std::string(300, 'd') + "\\LIST.SFV";
+  for (const std::string& text : {cp850, longPath, std::string("C:\\\xC3\xA9t\xC3\xA9"), std::string()}) {
+    edit->SetText(text);
+    EXPECT_EQ(edit->Text(), text);
+  }
+  edit->SetText(cp850);
+  static_cast<QLineEdit*>(edit->Widget())->end(false);
+  TypeText(*edit, "x");
+  EXPECT_EQ(edit->Text(), "C:\\M\xC3\xBCLLER\\LIST.SFVx");  // typed text is UTF-8
+  PressKey(*edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->Text(), cp850);  // reads as it was given again
+}
+
+// The text a tooltip shows: Qt's tip label takes anything that looks like
+// markup for rich text.
+QString ShownTip(const QWidget* widget) {
+  const QString tip = widget->toolTip();
+  if (!Qt::mightBeRichText(tip)) return tip;
+  QTextDocument document;
+  document.setHtml(tip);
+  return document.toPlainText();
+}
+
+TEST(Hint, ShowsAsPlainText) {
+  ControlsForm form;
+  ui::TListBox& list = *form.List1;
+  const std::pair<std::string, QString> cases[] = {
+      {"<b>x</b>.TXT", QStringLiteral("<b>x</b>.TXT")},
+      {"Click here to accept", QStringLiteral("Click here to accept")},
+      {"a &amp; b  <i>two  spaces", QStringLiteral("a &amp; b  <i>two  spaces")},
+      {"<p>M\x81LLER</p>", QString::fromUtf8("<p>M\xC3\xBCLLER</p>")},
+      {"", QString()},
+  };
+  for (const auto& [hint, shown] : cases) {
+    list.SetHint(hint);
+    EXPECT_EQ(ShownTip(list.Widget()).toStdString(), shown.toStdString()) << hint;
+    EXPECT_EQ(list.Hint(), hint);
+  }
 }
 
 TEST(Image, PictureFromDescriptionDataOrRegistry) {

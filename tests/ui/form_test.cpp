@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -203,6 +204,37 @@ TEST(Form, EscapePressesTheCancelButton) {
   });
   EXPECT_EQ(form.ShowModal(), ui::cmCancel);
   EXPECT_NE(form.log.back(), "close");
+}
+
+// The checking window turns its Cancel button into an OK button when a run
+// ends: Escape must not press it then and end the window with OK.
+TEST(Form, ButtonKindChangeSetsDefaultAndCancelAfresh) {
+  struct Case {
+    ui::TBitBtnKind from, to;
+    bool isDefault, isCancel;
+  } cases[] = {
+      {ui::TBitBtnKind::Cancel, ui::TBitBtnKind::OK, true, false},
+      {ui::TBitBtnKind::OK, ui::TBitBtnKind::Cancel, false, true},
+      {ui::TBitBtnKind::OK, ui::TBitBtnKind::Help, false, false},
+      {ui::TBitBtnKind::Cancel, ui::TBitBtnKind::Yes, false, false},
+  };
+  for (const Case& c : cases) {
+    TProbeForm form;
+    auto* button = form.Create<ui::TBitBtn>(nullptr, "Switched");
+    button->SetKind(c.from);
+    button->SetKind(c.to);
+    EXPECT_EQ(button->Default(), c.isDefault) << int(c.to);
+    EXPECT_EQ(static_cast<QPushButton*>(button->Widget())->isDefault(), c.isDefault) << int(c.to);
+    EXPECT_EQ(button->Cancel(), c.isCancel) << int(c.to);
+  }
+
+  TProbeForm form;
+  form.Find<ui::TBitBtn>("CancelButton")->SetKind(ui::TBitBtnKind::OK);
+  ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+    static_cast<QDialog*>(showing.window)->reject();  // Escape
+    return ui::cmNull;
+  });
+  EXPECT_EQ(form.ShowModal(), ui::cmCancel);
 }
 
 TEST(Form, ModalResultOutsideAModalShowingDoesNothing) {

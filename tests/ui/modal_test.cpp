@@ -1,3 +1,5 @@
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/sound.h"
 
@@ -38,10 +40,10 @@ TEST(MessageBox, LaysButtonsOutInTheFixedOrder) {
     unsigned buttons;
     std::vector<std::string> order;
   } cases[] = {
-      {ui::mbCancel | ui::mbOK | ui::mbNo | ui::mbYes, {"&Yes", "&No", "&OK", "&Cancel"}},
+      {ui::mbCancel | ui::mbOK | ui::mbNo | ui::mbYes, {"&Yes", "&No", "&Ok", "&Cancel"}},
       {ui::mbIgnore | ui::mbRetry | ui::mbAbort, {"&Abort", "&Retry", "&Ignore"}},
       {ui::mbAll | ui::mbYes, {"&Yes", "&All"}},
-      {ui::mbOK, {"&OK"}},
+      {ui::mbOK, {"&Ok"}},
   };
   for (const Case& c : cases) {
     ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
@@ -50,6 +52,22 @@ TEST(MessageBox, LaysButtonsOutInTheFixedOrder) {
     });
     ui::MessageBox("question", ui::BoxKind::Confirmation, c.buttons);
   }
+}
+
+// One OK text, "~Ok", for bitmap buttons of the OK kind and message boxes.
+TEST(MessageBox, OkButtonReadsAsTheOkKindOfButton) {
+  ui::TForm form("OkForm");
+  auto* button = form.Create<ui::TBitBtn>(nullptr, "OkButton");
+  button->SetKind(ui::TBitBtnKind::OK);
+  EXPECT_EQ(button->Caption(), "~Ok");
+  const QString shown = static_cast<QAbstractButton*>(button->Widget())->text();
+  ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+    const QList<QAbstractButton*> buttons = static_cast<QMessageBox*>(showing.window)->buttons();
+    EXPECT_EQ(buttons.size(), 1);
+    for (QAbstractButton* b : buttons) EXPECT_EQ(b->text(), shown);
+    return ui::cmOK;
+  });
+  ui::MessageBox("done", ui::BoxKind::Information, ui::mbOK);
 }
 
 TEST(MessageBox, AnswersWithTheClickedButtonOrCancel) {

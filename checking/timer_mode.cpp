@@ -1,0 +1,144 @@
+#include "checking/timer_mode.h"
+
+#include "base/data_store.h"
+#include "base/run_state.h"
+#include "base/utilities.h"
+#include "lists/list_files.h"
+#include "platform/dos/file_system.h"
+#include "platform/dos/result_codes.h"
+#include "settings/option_file.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kMinMinutes = 1;
+constexpr std::int32_t kMaxMinutes = 1000;
+constexpr int kPassEndPause = 600;  // ms the last path stays readable
+
+// folder + "\" + name, without doubling the backslash of a root.
+std::string Join(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == '\\') return folder + name;
+  return folder + "\\" + name;
+}
+
+// Clears the flag however the pass ends.
+class PassFlag {
+ public:
+  explicit PassFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~PassFlag() { flag_ = false; }
+  PassFlag(const PassFlag&) = delete;
+  PassFlag& operator=(const PassFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+std::uint32_t TimerIntervalOf(std::int32_t minutes) {
+  const auto m = static_cast<std::uint32_t>(std::clamp(minutes, kMinMinutes, kMaxMinutes));
+  return m * 1000u * 60u;
+}
+
+std::string TimerSearchRoot(const std::string& timerPath) {
+  if (timerPath.empty()) return std::string(1, dos::CurrentDrive()) + ":\\";
+  return dos::ExpandPath(timerPath);
+}
+
+void AddListFile(const std::string& path) {
+  const std::string extension = SplitFileName(path, 3);
+  if (UpcaseString(extension) == ".SFV" || UpcaseString(extension) == ".MD5") InfoData.lbTimerDirs.Add(path);
+}
+
+void ScanFolder(const std::string& folder) {
+  dos::DirSearch search;
+  dos::SearchRec entry;
+  constexpr std::uint8_t kMask = dos::faHidden | dos::faDirectory | dos::faArchive;
+  // A folder that cannot be read finds nothing and is passed over.
+  for (int rc = search.FindFirst(Join(folder, "*.*"), kMask, entry); rc == dos::NO_ERROR;
+       rc = search.FindNext(entry)) {
+    if (entry.Name == "." || entry.Name == "..") continue;
+    const std::string path = Join(folder, entry.Name);
+    if ((entry.Attr & dos::faDirectory) != 0 && (entry.SymLink || entry.MountPoint)) continue;
+    if (entry.Attr == dos::faDirectory)
+      ScanFolder(path);
+    else
+      AddListFile(path);
+  }
+  search.Close();
+}
+
+bool IsProcessed(const std::string& listPath) {
+  std::string folder = SplitFileName(listPath, 1);
+  if (folder.size() != 3) folder += '\\';
+  FileInfo = GetFileInfo(folder + OptionRecord.DirMessage);
+  return FileInfo.Found != 0;
+}
+
+void TTimerMode::Start() {
+  host_.SetVerifyMode();
+  host_.DisableInputControls();
+  host_.SetCaption(kWaitingCaption);
+  host_.SetTimerInterval(TimerIntervalOf(OptionRecord.TimerMinutes));
+  host_.StartTimer();
+  host_.SetWaitPointer(true);
+  on_ = true;
+}
+
+void TTimerMode::Stop() {
+  host_.EnableInputControls();
+  host_.SetCaption(kProgramCaption);
+  host_.StopTimer();
+  host_.SetWaitPointer(false);
+  on_ = false;
+}
+
+TTimerMode::State TTimerMode::CurrentState() const {
+  if (passRunning_) return State::Pass;
+  return on_ ? State::Waiting : State::Off;
+}
+
+void TTimerMode::Timer1OnTimer() {
+  // Passes share the store and the main window: one never runs inside another.
+  if (passRunning_) return;
+  const PassFlag running(passRunning_);
+  if (!OptionRecord.DisableStopTimer) host_.StopTimer();
+  InfoData.LastTimerTime.Add(GetCurrentDateTime(2).JoinedText);
+  InfoData.lbTimerDirs.Clear();
+  host_.ShowTimerWindow();
+  // Absolute, because each list's run changes the current folder.
+  ScanFolder(TimerSearchRoot(OptionRecord.TimerPath));
+  // The lists found are copied: a run may not change what the pass goes through.
+  const std::vector<std::string> lists = InfoData.lbTimerDirs.Items();
+  for (const std::string& path : lists) CheckList(path);
+  host_.Pause(kPassEndPause);
+  host_.CloseTimerWindow();
+  host_.StartTimer();
+  host_.DisableInputControls();
+  host_.DisableActionButtons();
+}
+
+void TTimerMode::CheckList(const std::string& path) {
+  host_.ShowTimerPath(path);
+  if (IsProcessed(path)) return;
+  InfoData.ClearData();
+  host_.UnselectFiles();
+  // A list that cannot be read has been reported by the reader; the other
+  // lists of the tree are still checked.
+  if (ReadChecksumFile(path)) {
+    host_.PrepareList(path);
+    CheckFileSize = 0;
+    if (InfoData.lbFileNotFound.Count() == 0 && InfoData.lbSelectedFiles.Count() > 0) {
+      CurrentFolder = path;
+      host_.RunCheck();
+      // As after a run started by hand, bad files are touched only when the
+      // automatic functions are enabled.
+      if (BadCount != -1 && OptionRecord.AutoFunctions) {
+        if (OptionRecord.AutoDeleteNoConfirm) host_.DeleteBadFiles();
+        if (OptionRecord.AutoRename) host_.RenameBadFiles();
+      }
+    }
+  }
+  InfoData.ClearData();
+}
