@@ -1,10 +1,12 @@
 #include "base/data_store.h"
 
 #include "base/run_state.h"
+#include "platform/ui/application.h"
 
 TInfoDataStore InfoData;
 
 int TTextList::Add(const std::string& text) {
+  ui::AssertGuiThread("the working data store");
   const int index = Count();
   items_.push_back(text);
   // Only the first entry of a name is ever found, so a later duplicate leaves the key alone.
@@ -13,6 +15,7 @@ int TTextList::Add(const std::string& text) {
 }
 
 void TTextList::Clear() {
+  ui::AssertGuiThread("the working data store");
   items_.clear();
   firstIndex_.clear();
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The working data store: the run's data as parallel lists of texts. This is
-// plain data with no widgets in it, so the CRC-32 worker can fill it while the
-// window thread shows windows; the "Information " window shows it.
+// The working data store: the run's data as parallel lists of texts, with no
+// widgets in it; the "Information " window shows it.
+//
+// Belongs to the GUI thread. The CRC-32 worker reaches it only through
+// ui::RunOnGuiThread / ui::UpdateOnGuiThread; in debug builds a change made on
+// any other thread ends the program at once.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "platform/dos/letter_case.h"
 #include "platform/dos/program_path.h"
+#include "platform/ui/application.h"
 
 #include <algorithm>
 
@@ -18,6 +19,16 @@ std::string ProgramDir;
 std::string CurrentFolder;
 std::uint8_t LogEnabled = 0;
 std::optional<ui::TFont> ProgramFont;
+
+void TStoredNames::Add(const std::string& name) {
+  ui::AssertGuiThread("StoredNames");
+  names_.try_emplace(UpcaseString(name), name);
+}
+
+void TStoredNames::Clear() {
+  ui::AssertGuiThread("StoredNames");
+  names_.clear();
+}
 
 std::vector<std::string> TStoredNames::Names() const {
   std::vector<std::string> names;

@@ -1,6 +1,10 @@
 #pragma once
 // The state the whole program shares while it runs: mode flags, the counters
 // of the current run, the distinct stored names, the program folder.
+//
+// All of it belongs to the GUI thread. The CRC-32 worker reaches it only
+// through ui::RunOnGuiThread / ui::UpdateOnGuiThread; StoredNames, like the
+// working data store, checks this in debug builds.
 
 #include "platform/ui/fonts.h"
 
@@ -19,10 +23,10 @@ std::string UpcaseString(const std::string& s);
 // are plain byte compares; the name as first added is kept beside it.
 class TStoredNames {
  public:
-  void Add(const std::string& name) { names_.try_emplace(UpcaseString(name), name); }  // a duplicate changes nothing
+  void Add(const std::string& name);  // a duplicate changes nothing
   int Count() const { return static_cast<int>(names_.size()); }
   bool Contains(const std::string& name) const { return names_.count(UpcaseString(name)) != 0; }
-  void Clear() { names_.clear(); }
+  void Clear();
   std::vector<std::string> Names() const;  // in sorted order
 
  private:

@@ -3,6 +3,9 @@
 // fails calls ReportBug; the report window shows the check's German text and
 // a number, and offers to end the program at once or to look at the working
 // data store.
+//
+// Like every window, the report belongs to the GUI thread; ReportBug hands a
+// call from another thread over to it.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

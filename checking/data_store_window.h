@@ -2,6 +2,8 @@
 // The "Information " window: shows the working data store (InfoData) for
 // inspection. A focused selected file is looked up among the stored names; a
 // focused stored row is selected in all three stored lists.
+//
+// Like every window, it belongs to the GUI thread.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -205,7 +205,7 @@ std::string TCustomMD5::DigestText() {
   return text;
 }
 
-std::uint8_t MD5CancelRequested = 0;
+std::atomic<std::uint8_t> MD5CancelRequested{0};
 
 namespace {
 

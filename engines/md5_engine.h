@@ -4,6 +4,7 @@
 // any point without ending the message: more data may follow.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,8 +35,8 @@ class TCustomMD5 {
 };
 
 // Set by the MD5 run window's Cancel; a file digest stops after the block in
-// which it sees it.
-extern std::uint8_t MD5CancelRequested;
+// which it sees it. Atomic, so that any thread may set or read it.
+extern std::atomic<std::uint8_t> MD5CancelRequested;
 
 // Where a file digest shows its progress and asks whether to stop. The MD5 run
 // window puts its progress bar behind it; this default shows nothing and adds

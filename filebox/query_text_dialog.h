@@ -1,5 +1,6 @@
 #pragma once
-// A one-line text question in a small dialog built in code.
+// A one-line text question in a small dialog built in code. Like every
+// window, it belongs to the GUI thread.
 
 #include <string>
 

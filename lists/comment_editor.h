@@ -1,6 +1,8 @@
 #pragma once
 // The comment editor "SFV Comment": its memo shows and edits the one store of
 // comment lines (CommentMemo); "Load Comment" appends a text file as comment lines.
+//
+// Like every window, it belongs to the GUI thread.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/file_dialogs.h"

@@ -1,6 +1,9 @@
 #pragma once
-// The one store of comment lines: what the comment editor's memo shows. Plain
-// data, guarded, because a create run's worker writes the list from it.
+// The one store of comment lines: what the comment editor's memo shows.
+//
+// Belongs to the GUI thread: only the GUI thread changes it (the list reader,
+// the comment editor). The lock lets a create run's worker read the lines for
+// the list it writes.
 
 #include <mutex>
 #include <string>

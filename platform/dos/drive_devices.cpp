@@ -1,11 +1,11 @@
 #include "platform/dos/drive_devices.h"
 
 #include "platform/dos/drive_map.h"
+#include "platform/dos/letter_case.h"
 #include "platform/dos/name_lookup.h"
 #include "platform/dos/result_codes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace dos {
@@ -33,11 +33,6 @@ int ReadyCode(int drive) {
   const int code = FindPath(std::string{DriveLetter(drive), ':', '\\'}).Code;
   if (code == NO_ERROR) return 0;
   return code == ERROR_NOT_READY ? kDriveNotReady : code;
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
 }
 
 class MapDevices final : public DriveDevices {
@@ -79,7 +74,7 @@ class MapDevices final : public DriveDevices {
     if (!found) return ERROR_INVALID_DRIVE;
     attachment.Type = found->Kind == DriveKind::Network ? fsatRemote : fsatLocal;
     attachment.DeviceName = std::string{DriveLetter(drive), ':'};
-    attachment.FSDName = Upper(found->FsType);
+    attachment.FSDName = UpcaseAZ(found->FsType);
     attachment.AttachData = found->Source;
     return NO_ERROR;
   }

@@ -9,10 +9,13 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace ui {
@@ -41,6 +44,7 @@ void RunPending(const void* key) {
 }
 
 TCursor g_cursor = TCursor::Default;
+const std::thread::id g_startThread = std::this_thread::get_id();  // static initialisation runs there
 TApplication* g_application = nullptr;
 
 }  // namespace
@@ -86,6 +90,17 @@ void FormClosed(const TForm& form) {
 bool IsGuiThread() {
   QCoreApplication* app = QCoreApplication::instance();
   return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+void AssertGuiThread([[maybe_unused]] const char* what) {
+#ifndef NDEBUG
+  const bool guiThread = QCoreApplication::instance() != nullptr ? IsGuiThread()
+                                                                  : std::this_thread::get_id() == g_startThread;
+  if (!guiThread) {
+    std::fprintf(stderr, "Tarvelo: %s changed outside the GUI thread\n", what);
+    std::abort();
+  }
+#endif
 }
 
 void ProcessMessages() {

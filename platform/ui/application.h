@@ -57,6 +57,12 @@ void ProcessMessages();
 
 bool IsGuiThread();
 
+// For data that belongs to the GUI thread: in debug builds, a call from any
+// other thread ends the program with a message naming what it was about to
+// change. While no application exists (tools without windows) the thread that
+// started the program counts as the GUI thread. Release builds check nothing.
+void AssertGuiThread(const char* what);
+
 // Runs fn on the GUI thread and waits until it has run; runs it directly when
 // called on the GUI thread. An exception fn throws comes back to the caller.
 // The GUI thread must not be blocked waiting for the caller meanwhile (wait

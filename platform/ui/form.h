@@ -14,6 +14,10 @@
 // (OnSetupShow of the form, then of its controls) run, then OnShow. The end
 // of a modal showing "destroys the window": it is hidden, contents stay, and
 // the next showing runs the set-up again. OnClose runs only through Close().
+//
+// Forms and their controls belong to the GUI thread. Another thread reaches
+// them only through RunOnGuiThread / UpdateOnGuiThread (application.h);
+// ShowModal called elsewhere hands itself over.
 
 #include "platform/ui/component.h"
 #include "platform/ui/modal.h"

@@ -1,9 +1,14 @@
 #include "base/data_store.h"
 #include "base/run_state.h"
+#include "platform/ui/application.h"
+#include "support/program_fixture.h"
 
+#include <QEventLoop>
+#include <QMetaObject>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -87,5 +92,42 @@ TEST(DataStore, ClearDataEmptiesTheRunsListsAndKeepsTheTimerListsAndTarget) {
   EXPECT_EQ(StoredNames.Count(), 0);
   EXPECT_EQ(store.lbPreStoredFilename.IndexOf("x"), -1);
 }
+
+}  // namespace
+
+namespace {
+
+class StoreThreads : public ProgramTest {};
+
+TEST_F(StoreThreads, AWorkerChangesTheStoreThroughTheGuiThread) {
+  QEventLoop loop;
+  std::thread worker([&] {
+    ui::RunOnGuiThread([] {
+      InfoData.lbBadFiles.Add("BAD.BIN");
+      StoredNames.Add("BAD.BIN");
+    });
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  loop.exec();
+  worker.join();
+  EXPECT_EQ(InfoData.lbBadFiles.Items(), std::vector<std::string>{"BAD.BIN"});
+  EXPECT_EQ(StoredNames.Count(), 1);
+}
+
+#ifndef NDEBUG
+using StoreThreadsDeathTest = StoreThreads;
+
+TEST_F(StoreThreadsDeathTest, AChangeFromAnotherThreadEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto onWorker = [](void (*change)()) {
+    std::thread worker(change);
+    worker.join();
+  };
+  EXPECT_DEATH(onWorker([] { InfoData.lbFilesChecksum.Add("1234ABCD"); }),
+               "the working data store changed outside the GUI thread");
+  EXPECT_DEATH(onWorker([] { InfoData.ClearData(); }), "outside the GUI thread");
+  EXPECT_DEATH(onWorker([] { StoredNames.Add("X"); }), "StoredNames changed outside the GUI thread");
+}
+#endif
 
 }  // namespace

@@ -112,18 +112,7 @@ struct DetailsSeen {
 
 class RunHarness {
  public:
-  RunHarness() {
-    Form4 = &form4;
-    Form8 = &form8;
-    MD5Form = &md5Form;
-    BugReportForm = &bugReport;
-  }
-  ~RunHarness() {
-    Form4 = nullptr;
-    Form8 = nullptr;
-    MD5Form = nullptr;
-    BugReportForm = nullptr;
-  }
+  RunHarness() = default;
   RunHarness(const RunHarness&) = delete;
   RunHarness& operator=(const RunHarness&) = delete;
 
@@ -138,14 +127,15 @@ class RunHarness {
   int runWindows = 0;
   bool runEndedByItself = false;  // the window had its result before the driver answered
 
+  ProgramForms program;  // made before the fresh state, whose start values they keep
   FreshRunState state;
   TempDrive drive;
   PlayedSounds sounds;
   BeepCounter beeps;
-  TBugReportForm bugReport;
-  TForm8 form8;
-  TForm4 form4;
-  TMD5Form md5Form;
+  TBugReportForm& bugReport = *BugReportForm;
+  TForm8& form8 = *Form8;
+  TForm4& form4 = *Form4;
+  TMD5Form& md5Form = *MD5Form;
 
  private:
   int Answer(ui::ModalShowing& showing) {

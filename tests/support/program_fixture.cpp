@@ -3,6 +3,10 @@
 #include "base/data_store.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
+#include "checking/checking_window.h"
+#include "checking/crc_worker.h"
+#include "checking/md5_window.h"
+#include "filebox/drive_table.h"
 #include "engines/md5_engine.h"
 #include "lists/comment_memo.h"
 #include "platform/dos/clock.h"
@@ -39,6 +43,17 @@ void ResetProgramState() {
   new (&CommentMemo) TCommentMemo();
   OptionRecord = TOptionRecord{};
   MD5CancelRequested = 0;
+  SkipRequested = 0;
+  ComputedChecksum.clear();
+  ExpectedChecksum.clear();
+  FileCrc = 0;
+  StatusBitmap = ui::TBitmap{};
+  ResultRow = -1;
+  MD5ComputedDigest.clear();
+  MD5ExpectedDigest.clear();
+  MD5StatusBitmap = ui::TBitmap{};
+  MD5ResultRow = -1;
+  DriveTable = {};
 
   dos::SetClock(nullptr);
   dos::ResetNationalFormats();
@@ -63,6 +78,10 @@ ProgramTest::ProgramTest() {
   ResetProgramState();
   root_ = std::make_unique<TProgramRoot>(g_argc, g_argv);
 }
+
+ProgramForms::ProgramForms() : root_(std::make_unique<TProgramRoot>(g_argc, g_argv)) { root_->CreateForms(); }
+
+ProgramForms::~ProgramForms() = default;
 
 ProgramTest::~ProgramTest() {
   root_.reset();

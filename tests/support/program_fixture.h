@@ -18,6 +18,22 @@
 // values included), every replaced service back to the real one.
 void ResetProgramState();
 
+// The program root with the program's automatically created forms, for
+// fixtures that are no ProgramTest. Leaves the program state alone beyond the
+// units' start values.
+class ProgramForms {
+ public:
+  ProgramForms();
+  ~ProgramForms();
+  ProgramForms(const ProgramForms&) = delete;
+  ProgramForms& operator=(const ProgramForms&) = delete;
+
+  TProgramRoot& Root() { return *root_; }
+
+ private:
+  std::unique_ptr<TProgramRoot> root_;
+};
+
 // A fresh program state before and after the test, and the program root over
 // the test binary's application. Forms are made only on demand.
 class ProgramTest : public testing::Test {
