@@ -1,5 +1,9 @@
 #include "checking/timer_window.h"
 
+#include "base/run_state.h"
+#include "checking/checking_window.h"
+#include "checking/md5_window.h"
+#include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
 
 TTimerForm* TimerForm = nullptr;
@@ -15,3 +19,25 @@ TTimerForm::TTimerForm() : TForm("TimerForm") {
   Field("AnalogClock1", AnalogClock1);
   Load();
 }
+
+void TTimerWindowsHost::ShowTimerWindow() {
+  if (TimerForm != nullptr) TimerForm->Show();
+}
+
+void TTimerWindowsHost::ShowTimerPath(const std::string& path) {
+  if (TimerForm != nullptr) TimerForm->Label1->SetCaption(path);
+}
+
+void TTimerWindowsHost::CloseTimerWindow() {
+  if (TimerForm != nullptr) TimerForm->Close();
+}
+
+void TTimerWindowsHost::RunCheck() {
+  if (ChecksumMode == 1) {
+    if (Form4 != nullptr) Form4->RunCheck();
+  } else if (MD5Form != nullptr) {
+    MD5Form->RunCheck();
+  }
+}
+
+void TTimerWindowsHost::Pause(int milliseconds) { ui::Delay(milliseconds); }

@@ -23,7 +23,7 @@ namespace {
 
 const char* const kAutoCreatedForms[] = {
     // ErrorForm1: the drive-not-ready window
-    // "TErrorForm1",
+    "TErrorForm1",
     // InfoDataForm: the "Information " window over the working data store
     "TInfoDataForm",
     // MD5Form: the MD5 run
@@ -33,11 +33,11 @@ const char* const kAutoCreatedForms[] = {
     // Form4: the checking window of a CRC-32 run
     "TForm4",
     // MyFileOpenDialog: the program's own file-open dialog
-    // "TMyFileOpenDialog",
+    "TMyFileOpenDialog",
     // Form8: details
     "TForm8",
     // Form11: the icon-size preview
-    // "TForm11",
+    "TForm11",
     // Form9: the comment editor
     "TForm9",
     // Form6: bad files

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev zlib1g-dev
   cksfv rhash coreutils
+  fonts-dejavu-core
 )
 packages+=("$@")
 

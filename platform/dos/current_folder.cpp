@@ -135,6 +135,25 @@ int ChangeDir(const std::string& path) {
   return EnterFolder(FindPath(ExpandPath(path)));
 }
 
+void LeaveFolder(const std::string& fullPath) {
+  std::optional<Os2Path> gone = ParseFullPath(fullPath);
+  if (!gone || gone->Names.empty()) return;
+  Os2Path parent = *gone;
+  parent.Names.pop_back();
+  bool current = false;
+  {
+    std::unique_lock<std::mutex> lock;
+    FolderState& state = ReadyState(lock);
+    auto it = state.folders.find(gone->Drive);
+    if (it == state.folders.end() || it->second.size() < gone->Names.size()) return;
+    for (std::size_t i = 0; i < gone->Names.size(); ++i)
+      if (!SameNameIgnoringCase(it->second[i], gone->Names[i])) return;
+    it->second = parent.Names;
+    current = state.drive == gone->Drive;
+  }
+  if (current) EnterFolder(FindPath(JoinOs2Path(parent)));
+}
+
 int QueryCurrentDir(char drive, std::string& dir) {
   drive = UpperLetter(drive);
   dir = CurrentDirOf(drive);

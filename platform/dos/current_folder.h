@@ -11,6 +11,12 @@ namespace dos {
 // the drive's folder cannot be reached (dir is filled even then).
 int QueryCurrentDir(char drive, std::string& dir);
 
+// A folder about to be removed: where it is its drive's current folder, or
+// holds it, that drive's current folder moves to the folder's parent first
+// (the working directory with it when the drive is current), so that nothing
+// works in a folder that is gone. fullPath is a full OS/2 path.
+void LeaveFolder(const std::string& fullPath);
+
 // Every drive back to its root; the current drive and folder taken from the
 // process's working directory (see SetDriveMap).
 void ResetCurrentFolders();

@@ -1,5 +1,7 @@
 #include "platform/dos/file_system.h"
 
+#include "platform/dos/current_folder.h"
+
 #include "platform/dos/posix_file_system.h"
 #include "platform/dos/result_codes.h"
 
@@ -114,7 +116,11 @@ int Replace(const std::string& from, const std::string& to) {
 
 int MakeDir(const std::string& path) { return CurrentFileSystem().MakeDir(ExpandPath(path)); }
 
-int RemoveDir(const std::string& path) { return CurrentFileSystem().RemoveDir(ExpandPath(path)); }
+int RemoveDir(const std::string& path) {
+  const std::string full = ExpandPath(path);
+  LeaveFolder(full);
+  return CurrentFileSystem().RemoveDir(full);
+}
 
 int QueryPath(const std::string& path, PathInfo& info) {
   info = PathInfo{};

@@ -12,7 +12,7 @@ namespace dos {
 // Deletes the folder (a full drive path) and everything below it. A symbolic
 // link is removed, never followed, also when it is the folder itself. What
 // cannot go stays, and stays(folder) names the folder that keeps it: a
-// read-only file, a hidden folder, a pipe or device, a name holding "\", a
+// read-only file, a pipe or device, a name holding "\", a
 // file system mounted inside, a folder that cannot be listed. The folder
 // itself is removed when it ended up empty; a mount point given as the folder
 // is left alone. The caller has ruled out roots and the current folder.

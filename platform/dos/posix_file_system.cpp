@@ -423,7 +423,7 @@ struct TreeWalk {
     if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
     if (S_ISLNK(st.st_mode)) return unlinkat(dirFd, name.c_str(), 0) == 0;
     if (S_ISREG(st.st_mode)) return !IsReadOnly(st) && unlinkat(dirFd, name.c_str(), 0) == 0;
-    if (!S_ISDIR(st.st_mode) || IsHiddenName(name) || IsMountRoot(dirFd, name.c_str(), false)) return false;
+    if (!S_ISDIR(st.st_mode) || IsMountRoot(dirFd, name.c_str(), false)) return false;  // a hidden folder is a folder too
     const std::string linuxFolder = linuxPath;
     linuxPath = JoinLinuxPath(linuxFolder, name);
     if (FolderTreeHook()) FolderTreeHook()(linuxPath);

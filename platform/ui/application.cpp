@@ -3,11 +3,14 @@
 #include "platform/ui/form.h"
 #include "platform/ui/help.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/replaceable.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,10 +47,29 @@ void RunPending(const void* key) {
 }
 
 TCursor g_cursor = TCursor::Default;
-const std::thread::id g_startThread = std::this_thread::get_id();  // static initialisation runs there
+[[maybe_unused]] const std::thread::id g_startThread = std::this_thread::get_id();  // static initialisation runs there
 TApplication* g_application = nullptr;
 
+class RealPause final : public Pause {
+ public:
+  void Wait(int milliseconds) override {
+    if (milliseconds <= 0) return;
+    if (!IsGuiThread()) {
+      QThread::msleep(static_cast<unsigned long>(milliseconds));
+      return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+};
+
+Replaceable<Pause, RealPause> g_pause;
+
 }  // namespace
+
+void Delay(int milliseconds) { g_pause.Current().Wait(milliseconds); }
+void SetPause(Pause* pause) { g_pause.Replace(pause); }
 
 TApplication::TApplication(int& argc, char** argv) {
   if (g_application != nullptr) throw std::logic_error("a second application object");
@@ -105,6 +127,13 @@ void AssertGuiThread([[maybe_unused]] const char* what) {
 
 void ProcessMessages() {
   if (IsGuiThread()) QCoreApplication::processEvents();
+}
+
+void Delay(int milliseconds) {
+  if (milliseconds <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 void RunOnGuiThread(const std::function<void()>& fn) {

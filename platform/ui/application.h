@@ -54,8 +54,21 @@ void FormClosed(const TForm& form);
 // Lets the GUI thread handle pending window messages. Does nothing when called
 // from any other thread.
 void ProcessMessages();
+// Waits the time on the GUI thread while its windows handle their messages.
+void Delay(int milliseconds);
 
 bool IsGuiThread();
+
+// Waits the given time while the windows keep handling their messages (on the
+// GUI thread; another thread just sleeps). Goes through the pause in force,
+// so that tests need not wait.
+void Delay(int milliseconds);
+class Pause {
+ public:
+  virtual ~Pause() = default;
+  virtual void Wait(int milliseconds) = 0;
+};
+void SetPause(Pause* pause);  // nullptr restores the real one; caller keeps ownership
 
 // For data that belongs to the GUI thread: in debug builds, a call from any
 // other thread ends the program with a message naming what it was about to

@@ -119,6 +119,13 @@ void TControl::SetPenColor(int rgb) {
 
 void TControl::SetFocus() { widget_->setFocus(); }
 
+void TControl::SetBusyPointer(bool busy) {
+  if (busy)
+    widget_->setCursor(Qt::WaitCursor);
+  else
+    widget_->unsetCursor();
+}
+
 bool TControl::SetProperty(const std::string& name, const FormValue& value) {
   if (name == "Left") {
     SetLeft(AsInteger(value));

@@ -123,6 +123,8 @@ class TControl : public TComponent {
   virtual void SetColor(int rgb);
   virtual void SetPenColor(int rgb);
   void SetFocus();
+  // The wait pointer over the control, or its normal pointer again.
+  void SetBusyPointer(bool busy);
 
   // Runs when the form's window is created, after the form's own set-up
   // handler: first the control's own set-up, then its handler.

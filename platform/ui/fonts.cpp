@@ -7,23 +7,57 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace ui {
 namespace {
 
+// The words of a style that name the plain face of a family.
+bool IsPlainStyle(const QString& style) {
+  static const QStringList kPlain = {"Regular", "Normal", "Book", "Roman", "Plain", "Standard"};
+  return style.isEmpty() || kPlain.contains(style, Qt::CaseInsensitive);
+}
+
+// Every face of the system as the program names it: the family, then its style
+// words ("DejaVu Sans Bold"); an oblique style counts as italic, the word the
+// program looks for. The Qt family and style of each face are kept beside it.
+struct QtFace {
+  std::string face;
+  QString family;
+  QString style;
+};
+
+const std::vector<QtFace>& QtFaces() {
+  static const std::vector<QtFace> faces = [] {
+    std::vector<QtFace> list;
+    for (const QString& family : QFontDatabase::families()) {
+      QStringList styles = QFontDatabase::styles(family);
+      if (styles.isEmpty()) styles.append(QString());
+      for (const QString& style : styles) {
+        QString words = style;
+        words.replace(QStringLiteral("Oblique"), QStringLiteral("Italic"), Qt::CaseInsensitive);
+        const std::string face = FromDisplay(IsPlainStyle(style) ? family : family + ' ' + words);
+        const bool known = std::any_of(list.begin(), list.end(), [&](const QtFace& f) { return f.face == face; });
+        if (!known) list.push_back({face, family, style});
+      }
+    }
+    return list;
+  }();
+  return faces;
+}
+
 class QtFontCatalog final : public FontCatalog {
  public:
   std::vector<FontInfo> Fonts() override {
     std::vector<FontInfo> fonts;
-    for (const QString& family : QFontDatabase::families()) {
-      std::string face = FromDisplay(family);
-      if (QFontDatabase::isScalable(family)) {
-        fonts.push_back({face, 1, 720, 12, true});
+    for (const QtFace& f : QtFaces()) {
+      if (QFontDatabase::isScalable(f.family, f.style)) {
+        fonts.push_back({f.face, 1, 720, 12, true});
         continue;
       }
-      for (int size : QFontDatabase::pointSizes(family)) fonts.push_back({face, size, size, size, false});
+      for (int size : QFontDatabase::pointSizes(f.family, f.style)) fonts.push_back({f.face, size, size, size, false});
     }
     return fonts;
   }
@@ -85,6 +119,16 @@ void TakeStyledFace(const std::vector<FontInfo>& fonts, std::string& face, std::
 }
 
 }  // namespace
+
+bool QtFamilyOfFace(const std::string& face, QString& family, QString& style) {
+  for (const QtFace& f : QtFaces()) {
+    if (f.face != face) continue;
+    family = f.family;
+    style = f.style;
+    return true;
+  }
+  return false;
+}
 
 FontCatalog& CurrentFontCatalog() { return g_catalog.Current(); }
 void SetFontCatalog(FontCatalog* catalog) { g_catalog.Replace(catalog); }

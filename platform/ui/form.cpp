@@ -163,6 +163,10 @@ bool TForm::SetProperty(const std::string& name, const FormValue& value) {
     SetBorderIcons(value);
   } else if (name == "Menu") {
     menuName_ = AsIdentifier(value);
+  } else if (name == "Position") {
+    const std::string position = AsIdentifier(value);
+    if (position != "poScreenCenter" && position != "poDesigned") throw FormError("unknown position " + position);
+    centred_ = position == "poScreenCenter";
   } else {
     return TControl::SetProperty(name, value);
   }
@@ -254,8 +258,39 @@ void TForm::SetVisible(bool visible) {
 void TForm::Show() {
   OpenWindow();
   if (!windowOpen_) return;  // a handler closed it again
-  Widget()->show();
+  Centre();
+  ShowInState();
   Widget()->raise();
+}
+
+void TForm::Centre() {
+  if (!centred_ || Widget()->isVisible()) return;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = Widget()->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  Widget()->move(frame.topLeft());
+}
+
+void TForm::ShowInState() {
+  switch (windowState_) {
+    case TWindowState::Minimized: Widget()->showMinimized(); break;
+    case TWindowState::Maximized: Widget()->showMaximized(); break;
+    case TWindowState::Normal: Widget()->showNormal(); break;
+  }
+}
+
+TWindowState TForm::WindowState() const {
+  if (!Widget()->isVisible()) return windowState_;
+  const Qt::WindowStates state = Widget()->windowState();
+  if (state & Qt::WindowMinimized) return TWindowState::Minimized;
+  if (state & Qt::WindowMaximized) return TWindowState::Maximized;
+  return TWindowState::Normal;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  windowState_ = state;
+  if (Widget()->isVisible()) ShowInState();
 }
 
 int TForm::ShowModal() {
@@ -265,6 +300,7 @@ int TForm::ShowModal() {
   OpenWindow();
   if (modalResult_ == cmNull) {
     Widget()->setWindowModality(Qt::ApplicationModal);
+    Centre();
     Widget()->show();
     ModalShowing showing;
     showing.kind = ModalShowing::Kind::Form;

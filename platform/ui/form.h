@@ -38,6 +38,8 @@ namespace ui {
 struct FormObject;
 class TMainMenu;
 
+enum class TWindowState { Normal, Minimized, Maximized };
+
 class TForm : public TControl {
  public:
   // The window's frame around the client area, as the program counts sizes.
@@ -64,6 +66,11 @@ class TForm : public TControl {
   void Close();
   bool WindowOpen() const { return windowOpen_; }
   bool Modal() const { return modal_; }
+  // Minimising and restoring a shown window keeps it open: no set-up or
+  // OnShow handler runs again. A state set before the window shows applies
+  // when it shows.
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState state);
 
   int ModalResult() const { return modalResult_; }
   // Ends a modal showing with the result; in a form that is not shown modally
@@ -141,6 +148,8 @@ class TForm : public TControl {
   void OpenWindow();
   void EndShowing();
   void RunSetupHandlers(TControl& control);
+  void Centre();
+  void ShowInState();
 
   int MenuBarHeight() const;
 
@@ -148,6 +157,8 @@ class TForm : public TControl {
   std::string caption_;
   std::string menuName_;  // from the description, found once every component is built
   TMainMenu* menu_ = nullptr;
+  TWindowState windowState_ = TWindowState::Normal;
+  bool centred_ = false;  // placed in the middle of the screen when it shows
   std::unique_ptr<QObject> context_;
   std::vector<std::unique_ptr<TComponent>> components_;
   std::map<std::string, EventHandler> handlers_;

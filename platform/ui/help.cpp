@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -19,17 +21,25 @@ std::string& HelpFileName() {
   return name;
 }
 
+bool& HelpLoaded() {
+  static bool loaded = false;
+  return loaded;
+}
+
+std::string HelpFolder() { return std::string(kHelpFolder) + "/" + HelpFileName(); }
+
 // One help window, kept once opened, not modal.
 class HelpWindow final : public HelpViewer {
  public:
   void ShowPanel(int panel) override {
+    if (!HelpLoaded()) return;
     if (!browser_) {
       browser_ = new QTextBrowser;
       browser_->setAttribute(Qt::WA_DeleteOnClose);
       browser_->resize(520, 420);
     }
     browser_->setWindowTitle(ToDisplay(HelpFileName()));
-    browser_->setHtml(QString::fromStdString(HelpPanelHtml(kHelpFolder, panel)));
+    browser_->setHtml(QString::fromStdString(HelpPanelHtml(HelpFolder(), panel)));
     browser_->show();
     browser_->raise();
   }
@@ -47,7 +57,12 @@ void SetHelpViewer(HelpViewer* viewer) { g_viewer.Replace(viewer); }
 
 bool SetHelpFile(const std::string& name) {
   HelpFileName() = name;
-  return QDir(kHelpFolder).exists();
+  const QStringList pages = QDir(QString::fromStdString(HelpFolder())).entryList({"*.html"}, QDir::Files);
+  HelpLoaded() = std::any_of(pages.begin(), pages.end(), [](const QString& page) {
+    QFile file(QString::fromStdString(HelpFolder()) + '/' + page);
+    return file.open(QIODevice::ReadOnly) && file.size() > 0;
+  });
+  return HelpLoaded();
 }
 
 std::string HelpPanelHtml(const std::string& folder, int panel) {

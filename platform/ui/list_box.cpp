@@ -4,6 +4,7 @@
 #include "platform/ui/form_description.h"
 #include "platform/ui/qt_convert.h"
 
+#include <QItemSelection>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -138,6 +139,43 @@ void TListBox::SetSelected(int index, bool selected) {
   CheckIndex(index);
   const QSignalBlocker quiet(list_);
   list_->item(index)->setSelected(selected);
+}
+
+std::vector<int> TListBox::SelectedIndices() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : list_->selectionModel()->selectedIndexes()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+// One change of the selection model for all of them, as runs of neighbouring rows.
+void TListBox::SelectIndices(const std::vector<int>& indices) {
+  std::vector<int> rows;
+  for (int row : indices)
+    if (row >= 0 && row < Count()) rows.push_back(row);
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  if (!MultiSelect() && !rows.empty()) rows.erase(rows.begin(), rows.end() - 1);
+  QItemSelection selection;
+  QAbstractItemModel* model = list_->model();
+  for (std::size_t i = 0; i < rows.size();) {
+    std::size_t j = i;
+    while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+    selection.select(model->index(rows[i], 0), model->index(rows[j], 0));
+    i = j + 1;
+  }
+  if (!selection.isEmpty()) list_->selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
+void TListBox::SetAllSelected(bool selected) {
+  if (!selected) {
+    list_->clearSelection();
+  } else if (Count() > 0) {
+    if (!MultiSelect()) return;
+    QItemSelection all(list_->model()->index(0, 0), list_->model()->index(Count() - 1, 0));
+    list_->selectionModel()->select(all, QItemSelectionModel::Select);
+  }
 }
 
 bool TListBox::MultiSelect() const { return list_->selectionMode() != QAbstractItemView::SingleSelection; }

@@ -35,6 +35,11 @@ class TListBox : public TControl {
   void SetSelected(int index, bool selected);
   bool MultiSelect() const;
   void SetMultiSelect(bool multi);
+  // The selected items in list order, and the selection of many items at
+  // once; both take time in proportion to the items, however many there are.
+  std::vector<int> SelectedIndices() const;
+  void SelectIndices(const std::vector<int>& indices);  // adds to the selection
+  void SetAllSelected(bool selected);
 
   bool Sorted() const { return sorted_; }
   void SetSorted(bool sorted);  // sorts the present items at once

@@ -53,6 +53,8 @@ void TMenuItem::Add(TMenuItem& item) {
   if (!submenu_) {
     submenu_ = new QMenu(Owner().Widget());
     submenu_->setToolTipsVisible(true);
+    // A popup takes the font of the form's window, as the form's controls do.
+    submenu_->setAttribute(Qt::WA_WindowPropagation);
     action_->setMenu(submenu_);
     action_->setCheckable(false);
   }
@@ -100,9 +102,24 @@ bool TMenu::InsertComponent(TComponent& child) {
   return item != nullptr;
 }
 
+namespace {
+void SetSubmenuFont(const std::vector<TMenuItem*>& items, const QFont& font) {
+  for (TMenuItem* item : items) {
+    if (QMenu* submenu = item->Action()->menu<QMenu*>()) submenu->setFont(font);
+    SetSubmenuFont(item->Items(), font);
+  }
+}
+}  // namespace
+
+void TMenu::SetFont(const TFont& font) {
+  const QFont q = ToQFont(font);
+  widget_->setFont(q);
+  SetSubmenuFont(items_, q);
+}
+
 bool TMenu::SetProperty(const std::string& name, const FormValue& value) {
   if (name != "Font") return TComponent::SetProperty(name, value);
-  widget_->setFont(ToQFont(FontFromText(AsString(value))));
+  SetFont(FontFromText(AsString(value)));
   return true;
 }
 

@@ -54,6 +54,8 @@ class TMenu : public TComponent {
  public:
   const std::vector<TMenuItem*>& Items() const { return items_; }
   void Add(TMenuItem& item);
+  // The menu's font and its popups'; without it they follow the form's font.
+  void SetFont(const TFont& font);
   bool HoldsComponents() const override { return true; }
   bool InsertComponent(TComponent& child) override;
   bool SetProperty(const std::string& name, const FormValue& value) override;

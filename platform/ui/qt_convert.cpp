@@ -54,10 +54,16 @@ QString PlainToolTip(const std::string& hint) {
 }
 
 QFont ToQFont(const TFont& font) {
-  QFont q(ToDisplay(font.FaceName));
+  QString family;
+  QString style;
+  const bool systemFace = QtFamilyOfFace(font.FaceName, family, style);
+  QFont q(systemFace ? family : ToDisplay(font.FaceName));
+  if (systemFace && !style.isEmpty()) q.setStyleName(style);
   if (font.PointSize > 0) q.setPointSize(font.PointSize);
-  q.setItalic((font.Attributes & FontItalic) != 0);
-  q.setBold((font.Attributes & FontBold) != 0);
+  // A styled face is bold or italic itself; the attribute bits add to it.
+  const bool italicFace = style.contains(QLatin1String("Italic")) || style.contains(QLatin1String("Oblique"));
+  if ((font.Attributes & FontItalic) || italicFace) q.setItalic(true);
+  if ((font.Attributes & FontBold) || style.contains(QLatin1String("Bold"))) q.setBold(true);
   q.setUnderline((font.Attributes & FontUnderscore) != 0);
   q.setStrikeOut((font.Attributes & FontStrikeOut) != 0);
   return q;

@@ -30,7 +30,11 @@ QString MnemonicCaption(const std::string& caption);
 QString PlainToolTip(const std::string& hint);
 
 struct TFont;
+// A face of the system by its name ("DejaVu Sans Bold") becomes that family in
+// that style; any other name is left to Qt's font matching.
 QFont ToQFont(const TFont& font);
+// The Qt family and style of a face of the system's font catalog.
+bool QtFamilyOfFace(const std::string& face, QString& family, QString& style);
 // 0xRRGGBB as the descriptions store colours.
 QColor ToQColor(int rgb);
 // Sets palette roles of a widget to 0xRRGGBB; a negative value (a system

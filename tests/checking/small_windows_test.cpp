@@ -53,9 +53,11 @@ TEST(MissingFilesWindow, ListsTheMissingNamesAndSoundsAtEveryShowing) {
   EXPECT_EQ(sounds.Played().size(), 2u);
 }
 
-TEST(DetailsWindow, EachShowingCarriesOnlyItsOwnRow) {
-  TForm8 form;
-  Form8 = &form;
+using DetailsWindow = ProgramTest;
+
+TEST_F(DetailsWindow, EachShowingCarriesOnlyItsOwnRow) {
+  CreateForms();
+  TForm8& form = *Form8;
   std::vector<Texts> seen;
   const ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
     seen.push_back({showing.caption, form.Label_filesize->Caption(), form.Label_CRC1->Caption(),
@@ -65,7 +67,6 @@ TEST(DetailsWindow, EachShowingCarriesOnlyItsOwnRow) {
   });
   ShowDetails("FIRST.BIN", "1234", "AAAAAAAA", "BBBBBBBB");
   ShowDetails("SECOND.BIN", "0", "", "CCCCCCCC");
-  Form8 = nullptr;
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], (Texts{"FIRST.BIN", "1234", "AAAAAAAA", "BBBBBBBB"}));
   EXPECT_EQ(seen[1], (Texts{"SECOND.BIN", "0", "", "CCCCCCCC"}));

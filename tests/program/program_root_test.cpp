@@ -86,6 +86,7 @@ TEST_F(ProgramRootTest, TheMessageLoopRunsUntilTheMainWindowCloses) {
   BeepCounter beeps;
   BoxRecorder boxes;
   MainWindow main;
+  Root().Application().SetHelpFile("MISSING.hlp");
   bool closedFromTheLoop = false;
   // The worker's call can only run once the loop handles messages.
   std::thread worker([&] {
@@ -99,7 +100,7 @@ TEST_F(ProgramRootTest, TheMessageLoopRunsUntilTheMainWindowCloses) {
   EXPECT_TRUE(closedFromTheLoop);
   EXPECT_FALSE(main.WindowOpen());
   EXPECT_EQ(ui::Application()->MainForm(), nullptr);
-  // The test binary carries no help panels.
+  // A help file the program does not carry: the box, and the program runs on.
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Application failed to initialize help."});
 }
 

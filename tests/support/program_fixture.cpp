@@ -8,15 +8,21 @@
 #include "checking/md5_window.h"
 #include "filebox/drive_table.h"
 #include "engines/md5_engine.h"
+#include "filebox/drive_not_ready_window.h"
+#include "filebox/drive_table.h"
+#include "filebox/file_open_dialog.h"
 #include "lists/comment_memo.h"
 #include "platform/dos/clock.h"
+#include "platform/dos/drive_devices.h"
 #include "platform/dos/file_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/help.h"
 #include "platform/ui/sound.h"
 #include "platform/ui/wave_audio.h"
+#include "settings/font_dialog.h"
 #include "settings/option_file.h"
+#include "settings/settings_notebook.h"
 
 #include <new>
 
@@ -43,6 +49,8 @@ void ResetProgramState() {
   new (&CommentMemo) TCommentMemo();
   OptionRecord = TOptionRecord{};
   MD5CancelRequested = 0;
+  CurrentDir.clear();
+  NotReadyDrive = 0;
   SkipRequested = 0;
   ComputedChecksum.clear();
   ExpectedChecksum.clear();
@@ -54,11 +62,17 @@ void ResetProgramState() {
   MD5StatusBitmap = ui::TBitmap{};
   MD5ResultRow = -1;
   DriveTable = {};
+  TimerRunning = 0;
+  NotebookDlg1 = nullptr;
+  FontDialog = nullptr;
+  PreviewBitmap = ui::TBitmap{};
+  SetTimerModeSwitch(nullptr);
 
   dos::SetClock(nullptr);
   dos::ResetNationalFormats();
   dos::SetHaltHandler(nullptr);
   dos::SetFileSystem(nullptr);
+  dos::SetDriveDevices(nullptr);
   ui::SetSoundOutput(nullptr);
   ui::SetWavePlayer(nullptr);
   ui::SetFontCatalog(nullptr);

@@ -1,5 +1,9 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/form.h"
+#include "platform/ui/qt_convert.h"
+
+#include <QFontInfo>
+#include <algorithm>
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -96,6 +100,44 @@ TEST_F(Fonts, AFormAppliesItsFontToItsControls) {
   EXPECT_TRUE(shown.bold());
   EXPECT_TRUE(shown.strikeOut());
   EXPECT_FALSE(shown.italic());
+}
+
+}  // namespace
+
+namespace {
+
+// The system's own catalog: a face per family and style, so that a family's
+// bold face can stand for the bold attribute.
+TEST(RealFontCatalog, ListsStyledFacesThatTheLookupTakes) {
+  ui::SetFontCatalog(nullptr);
+  const std::vector<ui::FontInfo> fonts = ui::CurrentFontCatalog().Fonts();
+  ASSERT_FALSE(fonts.empty());
+  auto has = [&](const std::string& face) {
+    return std::any_of(fonts.begin(), fonts.end(), [&](const ui::FontInfo& f) { return f.FaceName == face; });
+  };
+  std::string family;
+  for (const ui::FontInfo& f : fonts) {
+    const std::size_t bold = f.FaceName.rfind(" Bold");
+    if (bold != std::string::npos && bold + 5 == f.FaceName.size() && has(f.FaceName.substr(0, bold))) {
+      family = f.FaceName.substr(0, bold);
+      break;
+    }
+  }
+  ASSERT_FALSE(family.empty()) << "no family with a plain and a bold face";
+  for (const ui::FontInfo& f : fonts) {
+    EXPECT_GE(f.MaxPointSize, f.MinPointSize) << f.FaceName;
+    EXPECT_GT(f.NominalPointSize, 0) << f.FaceName;
+  }
+  const std::optional<ui::TFont> font = ui::FindFont(family + ".Bold", 12);
+  ASSERT_TRUE(font.has_value());
+  EXPECT_EQ(font->FaceName, family + " Bold");
+  EXPECT_EQ(font->Attributes & ui::FontBold, 0u);  // the face is bold itself
+  EXPECT_EQ(font->PointSize, 12);
+
+  // The bold face shows as that family in bold on screen.
+  const QFont q = ui::ToQFont(*font);
+  EXPECT_EQ(q.family().toStdString(), family);
+  EXPECT_EQ(QFontInfo(q).bold(), true);
 }
 
 }  // namespace

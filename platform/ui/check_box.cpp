@@ -1,0 +1,93 @@
+#include "platform/ui/check_box.h"
+
+#include "platform/ui/class_registry.h"
+#include "platform/ui/form.h"
+#include "platform/ui/form_description.h"
+#include "platform/ui/qt_convert.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace ui {
+
+static const ComponentClassRegistration<TCheckBox> kCheckBoxRegistered("TCheckBox");
+static const ComponentClassRegistration<TRadioButton> kRadioButtonRegistered("TRadioButton");
+
+// ---- TCheckBox ----
+
+TCheckBox::TCheckBox(TForm& owner, TControl* parent)
+    : TControl(owner, parent, new QCheckBox(ParentWidgetFor(owner, parent))),
+      box_(static_cast<QAbstractButton*>(Widget())) {
+  QObject::connect(box_, &QAbstractButton::clicked, Context(), [this] { Raise(OnClick); });
+  DeclareEvent("OnClick", OnClick);
+}
+
+void TCheckBox::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  box_->setText(MnemonicCaption(caption));
+}
+
+bool TCheckBox::Checked() const { return box_->isChecked(); }
+void TCheckBox::SetChecked(bool checked) { box_->setChecked(checked); }
+void TCheckBox::Click() { box_->click(); }
+
+bool TCheckBox::SetProperty(const std::string& name, const FormValue& value) {
+  if (name == "Caption") {
+    SetCaption(AsString(value));
+  } else if (name == "Checked") {
+    SetChecked(AsBoolean(value));
+  } else {
+    return TControl::SetProperty(name, value);
+  }
+  return true;
+}
+
+// ---- TRadioButton ----
+
+TRadioButton::TRadioButton(TForm& owner, TControl* parent)
+    : TControl(owner, parent, new QRadioButton(ParentWidgetFor(owner, parent))),
+      button_(static_cast<QAbstractButton*>(Widget())) {
+  button_->setAutoExclusive(false);
+  QObject::connect(button_, &QAbstractButton::clicked, Context(), [this] {
+    // A click on a checked radio button leaves it checked, as a radio button does.
+    button_->setChecked(true);
+    UncheckSiblings();
+    Raise(OnClick);
+  });
+  DeclareEvent("OnClick", OnClick);
+}
+
+void TRadioButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  button_->setText(MnemonicCaption(caption));
+}
+
+bool TRadioButton::Checked() const { return button_->isChecked(); }
+
+void TRadioButton::SetChecked(bool checked) {
+  button_->setChecked(checked);
+  if (checked) UncheckSiblings();
+}
+
+void TRadioButton::Click() { button_->click(); }
+
+void TRadioButton::UncheckSiblings() {
+  if (!Parent()) return;
+  for (TControl* sibling : Parent()->Controls()) {
+    auto* radio = dynamic_cast<TRadioButton*>(sibling);
+    if (radio && radio != this) radio->button_->setChecked(false);
+  }
+}
+
+bool TRadioButton::SetProperty(const std::string& name, const FormValue& value) {
+  if (name == "Caption") {
+    SetCaption(AsString(value));
+  } else if (name == "Checked") {
+    SetChecked(AsBoolean(value));
+  } else {
+    return TControl::SetProperty(name, value);
+  }
+  return true;
+}
+
+}  // namespace ui
