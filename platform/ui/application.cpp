@@ -129,13 +129,6 @@ void ProcessMessages() {
   if (IsGuiThread()) QCoreApplication::processEvents();
 }
 
-void Delay(int milliseconds) {
-  if (milliseconds <= 0) return;
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 void RunOnGuiThread(const std::function<void()>& fn) {
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr || IsGuiThread()) {

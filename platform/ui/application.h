@@ -54,8 +54,6 @@ void FormClosed(const TForm& form);
 // Lets the GUI thread handle pending window messages. Does nothing when called
 // from any other thread.
 void ProcessMessages();
-// Waits the time on the GUI thread while its windows handle their messages.
-void Delay(int milliseconds);
 
 bool IsGuiThread();
 
