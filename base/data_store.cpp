@@ -28,7 +28,7 @@ void TTextList::AddAll(TTextList&& other) {
 
 void TTextList::Clear() {
   ui::AssertGuiThread("the working data store");
-  items_ = {};
+  items_ = std::vector<std::string>();  // "= {}" would keep the capacity
   firstIndex_.Clear();
 }
 

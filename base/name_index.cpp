@@ -44,7 +44,7 @@ bool TNameIndex::Insert(int position, const TTexts& texts) {
 }
 
 void TNameIndex::Clear() {
-  slots_ = {};
+  slots_ = std::vector<Slot>();
   used_ = 0;
 }
 

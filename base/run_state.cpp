@@ -29,7 +29,7 @@ void TStoredNames::Add(const std::string& name) {
 
 void TStoredNames::Clear() {
   ui::AssertGuiThread("StoredNames");
-  names_ = {};
+  names_ = std::vector<std::string>();
   index_.Clear();
 }
 
