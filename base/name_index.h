@@ -7,11 +7,23 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TNameIndex {
  public:
   using TTexts = std::vector<std::string>;
+
+  TNameIndex() = default;
+  TNameIndex(const TNameIndex&) = default;
+  TNameIndex& operator=(const TNameIndex&) = default;
+  // The index moved from is left empty, as its texts are.
+  TNameIndex(TNameIndex&& other) noexcept { *this = std::move(other); }
+  TNameIndex& operator=(TNameIndex&& other) noexcept {
+    slots_ = std::exchange(other.slots_, {});
+    used_ = std::exchange(other.used_, 0);
+    return *this;
+  }
 
   // The position of the text equal to text, or -1.
   int Find(std::string_view text, const TTexts& texts) const;

@@ -100,6 +100,15 @@ TEST(TextList, AddAllMovesEveryEntryBehindAndFindsTheFirstOfEachName) {
   }
 }
 
+TEST(TextList, AListMovedAwayIsEmptyAndTakesEntriesAgain) {
+  TTextList list = ListOf({"a.txt", "b.txt"});
+  const TTextList taken = std::move(list);
+  EXPECT_EQ(taken.IndexOf("B.TXT"), 1);
+  EXPECT_EQ(list.IndexOf("a.txt"), -1);  // moved from: empty, and usable again
+  list.Add("c.txt");
+  EXPECT_EQ(list.IndexOf("C.TXT"), 0);
+}
+
 TEST(DataStore, ClearDataEmptiesTheRunsListsAndKeepsTheTimerListsAndTarget) {
   TInfoDataStore store;
   TTextList* run[] = {&store.lbSelectedFiles, &store.lbPreStoredFilename, &store.lbPreStoredChecksum,
