@@ -41,7 +41,7 @@ const char* const kAutoCreatedForms[] = {
     // Form9: the comment editor
     "TForm9",
     // Form6: bad files
-    // "TForm6",
+    "TForm6",
     // Form7: progress
     "TForm7",
     // FilterDialog
@@ -51,7 +51,7 @@ const char* const kAutoCreatedForms[] = {
     // BugReportForm: the internal-error report
     "TBugReportForm",
     // UebersichtsForm: the summary
-    // "TUebersichtsForm",
+    "TUebersichtsForm",
     // TimerForm: timer mode
     "TTimerForm",
     // Form1: the main window
