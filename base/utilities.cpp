@@ -3,12 +3,15 @@
 #include "base/run_state.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/file_system.h"
+#include "platform/dos/folder_tree.h"
+#include "platform/dos/os2_path.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 TDateTimeText DateTimeText;
 TFileInfo FileInfo;
@@ -130,49 +133,26 @@ std::string SplitFileName(const std::string& path, std::uint8_t mode) {
 
 namespace {
 
-constexpr std::uint8_t kTreeSearchMask = dos::faHidden | dos::faDirectory | dos::faArchive;
-
-bool IsDotName(const std::string& name) { return name == "." || name == ".."; }
-
-std::string LastName(const std::string& path) {
-  const std::size_t cut = path.find_last_of("\\/:");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
-// Depth first; a plain folder is entered, every other entry is deleted as a file.
-// A folder of another file system is left alone, and a link is removed as it is.
-void EmptyAndRemove(const std::string& folder) {
-  dos::DirSearch search;
-  dos::SearchRec rec;
-  for (int rc = search.FindFirst(folder + "\\*.*", kTreeSearchMask, rec); rc == dos::NO_ERROR;
-       rc = search.FindNext(rec)) {
-    if (IsDotName(rec.Name) || rec.MountPoint) continue;
-    const std::string path = folder + "\\" + rec.Name;
-    if ((rec.Attr & dos::faDirectory) && !rec.SymLink) {  // a hidden folder (".git") is a folder too
-      EmptyAndRemove(path);
-    } else if (dos::Erase(path) != dos::NO_ERROR) {
-      ui::ErrorBox("File can not be deleted\r" + folder);
-    }
-  }
-  search.Close();
-  dos::RemoveDir(folder);  // a folder that still holds something stays, silently
+// The expanded folder is at or above the drive's current folder: deleting it
+// would take the current folder with it.
+bool HoldsCurrentFolder(const dos::Os2Path& folder) {
+  const std::optional<dos::Os2Path> current = dos::ParseFullPath(dos::CurrentDirOf(folder.Drive));
+  if (!current || current->Names.size() < folder.Names.size()) return false;
+  for (std::size_t i = 0; i < folder.Names.size(); ++i)
+    if (!dos::SameNameIgnoringCase(folder.Names[i], current->Names[i])) return false;
+  return true;
 }
 
 }  // namespace
 
 void DeleteDirectoryTree(const std::string& folder) {
+  // Decided on the expanded path, so that "..\", "./" or "C:" name what they lead to.
   const std::string f = RemoveTrailingBackslash(folder);
-  // "C:" stands for "C:\" here, a root like any other.
-  if (f.empty() || IsDotName(LastName(f)) || (f.size() == 2 && f[1] == ':')) return;
-  // The walk goes by the full path, so a drive-relative name such as "C:DATA"
-  // means the same folder throughout.
-  const std::string full = RemoveTrailingBackslash(dos::ExpandPath(f));
-  if (full.size() <= 2) return;  // a drive root
+  if (f.empty()) return;
+  const std::string full = dos::ExpandPath(f);
+  const std::optional<dos::Os2Path> path = dos::ParseFullPath(full);
+  if (!path || path->Names.empty() || HoldsCurrentFolder(*path)) return;
   dos::PathInfo info;
   if (dos::QueryPath(full, info) != dos::NO_ERROR || !info.Exists || info.Entry.MountPoint) return;
-  if (info.Entry.SymLink) {
-    dos::Erase(full);
-    return;
-  }
-  if (info.Entry.Attr & dos::faDirectory) EmptyAndRemove(full);
+  dos::DeleteFolderTree(full, [](const std::string& stays) { ui::ErrorBox("File can not be deleted\r" + stays); });
 }

@@ -66,7 +66,10 @@ std::string RemoveTrailingBackslash(const std::string& s);
 std::string SplitFileName(const std::string& path, std::uint8_t mode);
 
 // Deletes a folder with everything below it. Symbolic links are removed, never
-// followed; other file systems mounted below stay untouched. Refuses an empty
-// name, "." and "..", a drive root and a mount point. A file that cannot be
-// deleted gives an error box naming its folder, and the walk goes on.
+// followed, also when a folder is swapped for one during the walk; file
+// systems mounted below, bind mounts too, stay untouched. Refuses, on the
+// expanded path, an empty name, a drive root, the drive's current folder and
+// everything above it, and a mount point. Whatever stays (a file that cannot
+// be deleted, a mount, a folder that cannot be listed) gives an error box
+// naming the folder that keeps it, and the walk goes on.
 void DeleteDirectoryTree(const std::string& folder);

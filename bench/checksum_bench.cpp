@@ -100,6 +100,8 @@ const bool Registered = [] {
   Register("MD5/OpenSSL", Md5OpenSSL);
   AddComparison({"CRC-32", "CRC32/Tarvelo", "CRC32/zlib", "zlib"});
   AddComparison({"MD5", "MD5/Tarvelo", "MD5/OpenSSL", "OpenSSL"});
+  // What processors with VPCLMULQDQ but no AVX-512 gain over the 128-bit folding.
+  AddComparison({"CRC-32 256-bit folding", "CRC32/variant:clmul-256", "CRC32/variant:clmul", "128-bit"});
   return true;
 }();
 

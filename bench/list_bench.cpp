@@ -1,7 +1,8 @@
 // Reading a big SFV list into the store, and finding every one of its names
 // there again, as a verify run does. Both should grow linearly with the list,
 // so the time per entry (the "per_entry" counter) should stay flat from 10,000
-// to 100,000 entries.
+// to 100,000 entries. The peak memory of reading 1,000,000 entries must stay
+// under three times the list's size.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+
+#include "memory_peak.h"
 
 #include "base/data_store.h"
 #include "lists/list_files.h"
@@ -40,6 +43,7 @@ class BenchList {
   BenchList& operator=(const BenchList&) = delete;
 
   std::string Path() const { return dos::Os2PathOfArgument((folder_ / "BIG.SFV").string()); }
+  std::uintmax_t Size() const { return std::filesystem::file_size(folder_ / "BIG.SFV"); }
 
  private:
   std::filesystem::path folder_;
@@ -82,7 +86,30 @@ void LookUpEveryName(benchmark::State& state) {
   InfoData.ClearData();
 }
 
+// The heap a read adds at its highest, against the list's size.
+void ReadSfvListPeakMemory(benchmark::State& state) {
+  constexpr double kMostPerListByte = 3.0;
+  const BenchList list(static_cast<int>(state.range(0)));
+  OptionRecord.ErrorMode = 3;
+  double perListByte = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    InfoData.ClearData();
+    const std::size_t before = LiveHeapBytes();
+    ResetHeapPeak();
+    state.ResumeTiming();
+    if (!ReadChecksumFile(list.Path())) state.SkipWithError("the list could not be read");
+    perListByte = static_cast<double>(HeapPeakBytes() - before) / static_cast<double>(list.Size());
+  }
+  state.counters["list_MB"] = static_cast<double>(list.Size()) / 1e6;
+  state.counters["peak_per_list_byte"] = perListByte;
+  if (perListByte >= kMostPerListByte)
+    state.SkipWithError(("the read needs " + std::to_string(perListByte) + " times the list's size").c_str());
+  InfoData.ClearData();
+}
+
 BENCHMARK(ReadSfvList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LookUpEveryName)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSfvListPeakMemory)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,6 +68,7 @@ std::vector<CRCBlockVariant> CRCBlockVariants() {
   std::vector<CRCBlockVariant> variants{{"table", &UpdateCRCBlockTable}};
 #if defined(__x86_64__)
   if (ProcessorHasClmul()) variants.push_back({"clmul", &UpdateCRCBlockClmul});
+  if (ProcessorHasClmul256()) variants.push_back({"clmul-256", &UpdateCRCBlockClmul256});
   if (ProcessorHasClmulWide()) variants.push_back({"clmul-wide", &UpdateCRCBlockClmulWide});
 #elif defined(__aarch64__)
   if (ProcessorHasArmCRC()) variants.push_back({"arm-crc", &UpdateCRCBlockArm});

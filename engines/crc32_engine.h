@@ -85,9 +85,13 @@ std::uint32_t UpdateCRCBlockTable(std::uint32_t crc, const void* data, std::size
 #if defined(__x86_64__)
 // Carry-less multiplication folding; needs PCLMULQDQ and SSE4.1.
 std::uint32_t UpdateCRCBlockClmul(std::uint32_t crc, const void* data, std::size_t length);
+// The same folding two lanes wide; needs AVX2 and VPCLMULQDQ (many processors
+// have these without AVX-512).
+std::uint32_t UpdateCRCBlockClmul256(std::uint32_t crc, const void* data, std::size_t length);
 // The same folding four lanes wide; needs AVX-512F and VPCLMULQDQ.
 std::uint32_t UpdateCRCBlockClmulWide(std::uint32_t crc, const void* data, std::size_t length);
 bool ProcessorHasClmul();
+bool ProcessorHasClmul256();
 bool ProcessorHasClmulWide();
 #elif defined(__aarch64__)
 // The CRC32 instructions with PMULL folding; needs the CRC and PMULL extensions.

@@ -10,17 +10,21 @@
 #include <immintrin.h>
 
 #define TARVELO_CLMUL __attribute__((target("pclmul,sse4.1")))
+#define TARVELO_CLMUL_256 __attribute__((target("avx2,vpclmulqdq,pclmul,sse4.1")))
 #define TARVELO_CLMUL_WIDE __attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.1")))
 
 namespace {
 
 // Below this the set-up costs more than the table version.
 constexpr std::size_t ClmulMinimum = 256;
+constexpr std::size_t Minimum256 = 512;
 constexpr std::size_t WideMinimum = 1024;
 
 constexpr int Lanes = 8;         // 16-byte remainders kept by the narrow loop
+constexpr int Lanes256 = 8;      // 32-byte remainders kept by the 256-bit loop
 constexpr int WideLanes = 8;     // 64-byte remainders kept by the wide loop
 constexpr unsigned ChunkBits = 128;
+constexpr unsigned Bits256 = 2 * ChunkBits;
 constexpr unsigned WideBits = 4 * ChunkBits;
 
 // Every multiplier is worked out by the compiler.
@@ -32,10 +36,13 @@ constexpr std::array<CRCFoldPair, N> MovesBy(unsigned bits) {
 }
 // Entry i moves a remainder on by N - i steps of the given size.
 constexpr auto ChunkMoves = MovesBy<Lanes>(ChunkBits);
+constexpr auto Moves256 = MovesBy<Lanes256>(Bits256);
 constexpr auto WideMoves = MovesBy<WideLanes>(WideBits);
 constexpr CRCFoldPair OneChunk = ChunkMoves[Lanes - 1];
+constexpr CRCFoldPair One256 = Moves256[Lanes256 - 1];
 constexpr CRCFoldPair OneWide = WideMoves[WideLanes - 1];
 constexpr CRCFoldPair NarrowStride = CRCFoldConstants(Lanes * ChunkBits);
+constexpr CRCFoldPair Stride256 = CRCFoldConstants(Lanes256 * Bits256);
 constexpr CRCFoldPair WideStride = CRCFoldConstants(WideLanes * WideBits);
 
 // Bytes from p up to the next multiple of alignment.
@@ -69,6 +76,30 @@ TARVELO_CLMUL inline std::uint32_t FinishNarrow(__m128i acc, const unsigned char
   unsigned char bytes[16];
   _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), acc);
   return UpdateCRCBlockTable(UpdateCRCBlockTable(0, bytes, sizeof bytes), p, length);
+}
+
+TARVELO_CLMUL_256 inline __m256i Load256(const unsigned char* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+TARVELO_CLMUL_256 inline __m256i Multipliers256(CRCFoldPair k) {
+  const auto low = static_cast<long long>(k.low);
+  const auto high = static_cast<long long>(k.high);
+  return _mm256_set_epi64x(high, low, high, low);
+}
+
+TARVELO_CLMUL_256 inline __m256i Move256(__m256i acc, __m256i k) {
+  return _mm256_xor_si256(_mm256_clmulepi64_epi128(acc, k, 0x00), _mm256_clmulepi64_epi128(acc, k, 0x11));
+}
+
+TARVELO_CLMUL_256 inline __m256i Fold256(__m256i acc, __m256i k, __m256i next) {
+  return _mm256_xor_si256(Move256(acc, k), next);
+}
+
+// The two 16-byte lanes of one 32-byte remainder as one: the first moves on
+// by the chunk that follows it.
+TARVELO_CLMUL_256 inline __m128i Narrow256(__m256i acc) {
+  return _mm_xor_si128(Move(_mm256_castsi256_si128(acc), Multipliers(OneChunk)), _mm256_extracti128_si256(acc, 1));
 }
 
 TARVELO_CLMUL_WIDE inline __m512i LoadWide(const unsigned char* p) { return _mm512_loadu_si512(p); }
@@ -112,6 +143,11 @@ bool ProcessorHasClmul() {
   return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
 }
 
+bool ProcessorHasClmul256() {
+  __builtin_cpu_init();
+  return ProcessorHasClmul() && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vpclmulqdq");
+}
+
 bool ProcessorHasClmulWide() {
   __builtin_cpu_init();
   return ProcessorHasClmul() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq");
@@ -145,6 +181,38 @@ TARVELO_CLMUL std::uint32_t UpdateCRCBlockClmul(std::uint32_t crc, const void* d
   for (int i = 0; i < Lanes - 1; ++i)
     sum = _mm_xor_si128(sum, Move(acc[i], Multipliers(ChunkMoves[static_cast<std::size_t>(i + 1)])));
   return FinishNarrow(sum, p, length);
+}
+
+TARVELO_CLMUL_256 std::uint32_t UpdateCRCBlockClmul256(std::uint32_t crc, const void* data, std::size_t length) {
+  auto p = static_cast<const unsigned char*>(data);
+  if (length < Minimum256) return UpdateCRCBlockClmul(crc, p, length);
+  // Aligned 32-byte loads never straddle two cache lines.
+  const std::size_t head = AlignmentGap(p, 32);
+  crc = UpdateCRCBlockTable(crc, p, head);
+  p += head;
+  length -= head;
+
+  constexpr std::size_t Stride = Lanes256 * 32;
+  __m256i acc[Lanes256];
+#pragma GCC unroll 8
+  for (int i = 0; i < Lanes256; ++i) acc[i] = Load256(p + 32 * i);
+  acc[0] = _mm256_xor_si256(acc[0], _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int>(crc))));
+  p += Stride;
+  length -= Stride;
+
+  const __m256i kStride = Multipliers256(Stride256);
+  for (; length >= Stride; p += Stride, length -= Stride) {
+#pragma GCC unroll 8
+    for (int i = 0; i < Lanes256; ++i) acc[i] = Fold256(acc[i], kStride, Load256(p + 32 * i));
+  }
+
+  __m256i sum = acc[Lanes256 - 1];
+#pragma GCC unroll 8
+  for (int i = 0; i < Lanes256 - 1; ++i)
+    sum = _mm256_xor_si256(sum, Move256(acc[i], Multipliers256(Moves256[static_cast<std::size_t>(i + 1)])));
+  const __m256i k256 = Multipliers256(One256);
+  for (; length >= 32; p += 32, length -= 32) sum = Fold256(sum, k256, Load256(p));
+  return FinishNarrow(Narrow256(sum), p, length);
 }
 
 TARVELO_CLMUL_WIDE std::uint32_t UpdateCRCBlockClmulWide(std::uint32_t crc, const void* data,

@@ -47,7 +47,7 @@ const char* const kAutoCreatedForms[] = {
     // FilterDialog
     // "TFilterDialog",
     // AboutBox1
-    // "TAboutBox1",
+    "TAboutBox1",
     // BugReportForm: the internal-error report
     "TBugReportForm",
     // UebersichtsForm: the summary

@@ -1,6 +1,8 @@
 #include "platform/dos/posix_file_system.h"
 
 #include "platform/dos/drive_map.h"
+#include "platform/dos/folder_tree.h"
+#include "platform/dos/mount_point.h"
 #include "platform/dos/name_lookup.h"
 #include "platform/dos/os2_path.h"
 #include "platform/dos/result_codes.h"
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,7 +45,8 @@ bool IsReadOnly(const struct stat& st) {
 bool IsHiddenName(const std::string& name) { return name.size() > 1 && name[0] == '.' && name != ".."; }
 
 // The entry a search gives for a name; nothing for FIFOs, sockets and devices.
-std::optional<SearchRec> EntryOf(const std::string& linuxPath, const std::string& name, dev_t parentDevice) {
+// The "." and ".." entries are never mount points (mountCheck off).
+std::optional<SearchRec> EntryOf(const std::string& linuxPath, const std::string& name, bool mountCheck) {
   struct stat link {}, st {};
   if (lstat(linuxPath.c_str(), &link) != 0) return std::nullopt;
   SearchRec rec;
@@ -60,13 +64,8 @@ std::optional<SearchRec> EntryOf(const std::string& linuxPath, const std::string
                                        (IsHiddenName(name) ? faHidden : 0));
   rec.Size = folder ? 0 : static_cast<std::int64_t>(st.st_size);
   rec.Time = st.st_mtime;
-  rec.MountPoint = folder && st.st_dev != parentDevice;
+  rec.MountPoint = folder && mountCheck && IsMountRoot(AT_FDCWD, linuxPath.c_str(), true);
   return rec;
-}
-
-dev_t DeviceOf(const std::string& linuxPath) {
-  struct stat st {};
-  return stat(linuxPath.c_str(), &st) == 0 ? st.st_dev : 0;
 }
 
 std::string ParentOf(const std::string& linuxPath) {
@@ -311,7 +310,7 @@ int PosixFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std
   if (!dir) return LastError();
   auto consider = [&](const std::string& name, const std::string& linuxPath, bool mountCheck) {
     if (!NameMatchesPattern(namePattern, name)) return;
-    std::optional<SearchRec> rec = EntryOf(linuxPath, name, mountCheck ? here.st_dev : DeviceOf(linuxPath));
+    std::optional<SearchRec> rec = EntryOf(linuxPath, name, mountCheck);
     if (rec && QualifiesFor(rec->Attr, attrMask)) entries.push_back(*rec);
   };
   for (;;) {
@@ -337,7 +336,7 @@ int PosixFileSystem::QueryPath(const std::string& path, PathInfo& info) {
   FoundPath found = FindPath(path);
   if (found.Code != NO_ERROR) return found.Code;
   if (!found.Exists || found.IsRoot) return ERROR_FILE_NOT_FOUND;
-  std::optional<SearchRec> rec = EntryOf(found.Linux, found.Os2.Names.back(), DeviceOf(ParentOf(found.Linux)));
+  std::optional<SearchRec> rec = EntryOf(found.Linux, found.Os2.Names.back(), true);
   if (!rec) return ERROR_FILE_NOT_FOUND;
   info.Exists = true;
   info.Entry = *rec;
@@ -356,6 +355,120 @@ int PosixFileSystem::FinalPath(const std::string& path, std::string& final) {
   if (!os2) return ERROR_ACCESS_DENIED;
   final = *os2;
   return NO_ERROR;
+}
+
+namespace {
+
+std::function<void(const std::string&)>& FolderTreeHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
+class FdCloser {
+ public:
+  explicit FdCloser(int fd) : fd_(fd) {}
+  ~FdCloser() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FdCloser(const FdCloser&) = delete;
+  FdCloser& operator=(const FdCloser&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The names in a folder, through its handle; nothing when it cannot be listed.
+std::optional<std::vector<std::string>> NamesIn(int dirFd) {
+  const int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0) return std::nullopt;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(fdopendir(listFd), closedir);
+  if (!dir) {
+    close(listFd);
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  for (;;) {
+    errno = 0;
+    dirent* entry = readdir(dir.get());
+    if (!entry) break;
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  if (errno != 0) return std::nullopt;
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct TreeWalk {
+  const std::function<void(const std::string&)>& stays;
+  std::string linuxPath;  // for the test hook only
+
+  // Empties the folder of dirFd; os2Folder names it in messages.
+  void Empty(int dirFd, const std::string& os2Folder) {
+    const std::optional<std::vector<std::string>> names = NamesIn(dirFd);
+    if (!names) {
+      stays(os2Folder);
+      return;
+    }
+    for (const std::string& name : *names) {
+      if (!Remove(dirFd, os2Folder, name)) stays(os2Folder);
+    }
+  }
+
+  // False when the entry stays.
+  bool Remove(int dirFd, const std::string& os2Folder, const std::string& name) {
+    if (name.find('\\') != std::string::npos) return false;  // no drive path names it
+    struct stat st {};
+    if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (S_ISLNK(st.st_mode)) return unlinkat(dirFd, name.c_str(), 0) == 0;
+    if (S_ISREG(st.st_mode)) return !IsReadOnly(st) && unlinkat(dirFd, name.c_str(), 0) == 0;
+    if (!S_ISDIR(st.st_mode) || IsMountRoot(dirFd, name.c_str(), false)) return false;  // a hidden folder is a folder too
+    const std::string linuxFolder = linuxPath;
+    linuxPath = JoinLinuxPath(linuxFolder, name);
+    if (FolderTreeHook()) FolderTreeHook()(linuxPath);
+    const bool emptied = Descend(dirFd, os2Folder + "\\" + name, name, st);
+    linuxPath = linuxFolder;
+    // A folder that still holds something stays; what holds it was named.
+    if (emptied) unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
+    return emptied;
+  }
+
+  // Opens the subfolder without following a link and only when it is still
+  // the folder that was looked at, then empties it.
+  bool Descend(int dirFd, const std::string& os2Folder, const std::string& name, const struct stat& seen) {
+    FdCloser child(openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (child.get() < 0 || fstat(child.get(), &st) != 0 || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino ||
+        IsMountRoot(child.get(), "", false))
+      return false;
+    Empty(child.get(), os2Folder);
+    return true;
+  }
+};
+
+}  // namespace
+
+void SetFolderTreeHook(std::function<void(const std::string&)> beforeOpen) { FolderTreeHook() = std::move(beforeOpen); }
+
+void DeleteFolderTree(const std::string& fullPath, const std::function<void(const std::string&)>& stays) {
+  FoundPath found = FindPath(fullPath);
+  if (found.Code != NO_ERROR || !found.Exists || found.IsRoot) return;
+  const std::string name = found.Os2.Names.back();
+  FdCloser parent(open(ParentOf(found.Linux).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  struct stat st {};
+  if (parent.get() < 0 || fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+  if (S_ISLNK(st.st_mode)) {
+    unlinkat(parent.get(), name.c_str(), 0);
+    return;
+  }
+  if (!S_ISDIR(st.st_mode) || IsMountRoot(parent.get(), name.c_str(), false)) return;
+  TreeWalk walk{stays, found.Linux};
+  const std::string os2 = JoinOs2Path(found.Os2);
+  if (walk.Descend(parent.get(), os2, name, st))
+    unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR);
+  else
+    stays(os2);
 }
 
 }  // namespace dos

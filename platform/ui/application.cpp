@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -21,8 +22,53 @@
 #include <thread>
 #include <utility>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace ui {
 namespace {
+
+// Qt's event queue is not built for ThreadSanitizer, so the order it gives a
+// hand-over is invisible there; these state it. A call handed over is built
+// as Arriving: making it (its last member) marks what the sender did so far,
+// running it and destroying it take that over.
+struct HandOverEdge {
+  HandOverEdge() { Release(); }
+  HandOverEdge(const HandOverEdge&) { Release(); }
+  HandOverEdge(HandOverEdge&&) noexcept { Release(); }
+  HandOverEdge& operator=(const HandOverEdge&) = delete;
+  HandOverEdge& operator=(HandOverEdge&&) = delete;
+  ~HandOverEdge() { Acquire(); }
+
+  static void Acquire() {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(&token);
+#endif
+  }
+  static void Release() {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(&token);
+#endif
+  }
+#if defined(__SANITIZE_THREAD__)
+  static inline int token = 0;
+#endif
+};
+
+template <class F>
+struct Arriving {
+  F fn;
+  HandOverEdge edge{};
+  void operator()() const {
+    HandOverEdge::Acquire();
+    fn();
+    HandOverEdge::Release();
+  }
+};
+template <class F>
+Arriving(F) -> Arriving<F>;
+
 
 struct PendingUpdates {
   std::mutex mutex;
@@ -135,17 +181,30 @@ void RunOnGuiThread(const std::function<void()>& fn) {
     fn();
     return;
   }
+  // Waited for with a mutex of our own rather than Qt's blocking connection,
+  // so that the order it gives is one a thread checker sees.
+  struct Waiter {
+    std::mutex mutex;
+    std::condition_variable ran;
+    bool done = false;
+  } waiter;
   std::exception_ptr failure;
-  QMetaObject::invokeMethod(
-      app,
-      [&] {
-        try {
-          fn();
-        } catch (...) {
-          failure = std::current_exception();
-        }
-      },
-      Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(app, Arriving{[&] {
+                              try {
+                                fn();
+                              } catch (...) {
+                                failure = std::current_exception();
+                              }
+                              // Notified under the lock: the caller's waiter lives until it has it back.
+                              std::lock_guard lock(waiter.mutex);
+                              waiter.done = true;
+                              waiter.ran.notify_one();
+                            }},
+                            Qt::QueuedConnection);
+  {
+    std::unique_lock lock(waiter.mutex);
+    waiter.ran.wait(lock, [&] { return waiter.done; });
+  }
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -165,7 +224,15 @@ void UpdateOnGuiThread(const void* key, std::function<void()> fn) {
     auto [entry, inserted] = Pending().byKey.insert_or_assign(key, std::move(fn));
     posted = !inserted;
   }
-  if (!posted) QMetaObject::invokeMethod(app, [key] { RunPending(key); }, Qt::QueuedConnection);
+  if (!posted) {
+    QMetaObject::invokeMethod(app, Arriving{[key] { RunPending(key); }}, Qt::QueuedConnection);
+  }
+}
+
+void WakeGuiThread() {
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(app, Arriving{[] {}}, Qt::QueuedConnection);
+  }
 }
 
 void SetScreenCursor(TCursor cursor) {

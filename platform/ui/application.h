@@ -93,6 +93,10 @@ auto OnGuiThread(F fn) -> decltype(fn()) {
 // later by the same thread. On the GUI thread fn runs at once.
 void UpdateOnGuiThread(const void* key, std::function<void()> fn);
 
+// Posts an empty call to the GUI thread, so that one sleeping in its event
+// loop looks again at what it waits for.
+void WakeGuiThread();
+
 enum class TCursor { Default, HourGlass };
 // The pointer over every window of the program.
 void SetScreenCursor(TCursor cursor);

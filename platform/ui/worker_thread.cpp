@@ -24,9 +24,7 @@ void TThread::Body() {
   // so once it has run nothing of the worker is left waiting on the GUI thread.
   RunOnGuiThread([] {});
   finished_ = true;
-  // Wakes a WaitFor that sleeps in its event loop.
-  if (QCoreApplication* app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
+  WakeGuiThread();  // a WaitFor may sleep in its event loop
 }
 
 void TThread::WaitFor() {

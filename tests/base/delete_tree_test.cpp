@@ -1,38 +1,23 @@
 #include "base/utilities.h"
 #include "platform/dos/file_system.h"
 #include "platform/ui/modal.h"
+#include "platform/dos/folder_tree.h"
+#include "platform/dos/result_codes.h"
+#include "support/bind_mount.h"
 #include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every folder of a given name is reported as a file system mounted there.
-class MountedFolderFileSystem : public FaultyFileSystem {
- public:
-  explicit MountedFolderFileSystem(std::string name) : name_(std::move(name)) {}
-
-  int List(const std::string& pattern, std::uint8_t mask, std::vector<dos::SearchRec>& entries) override {
-    const int rc = FaultyFileSystem::List(pattern, mask, entries);
-    for (dos::SearchRec& e : entries) e.MountPoint = e.MountPoint || e.Name == name_;
-    return rc;
-  }
-  int QueryPath(const std::string& path, dos::PathInfo& info) override {
-    const int rc = FaultyFileSystem::QueryPath(path, info);
-    info.Entry.MountPoint = info.Entry.MountPoint || path.ends_with("\\" + name_);
-    return rc;
-  }
-
- private:
-  std::string name_;
-};
 
 class DeleteTreeTest : public testing::Test {
  protected:
@@ -76,19 +61,90 @@ TEST_F(DeleteTreeTest, LinksAreRemovedAndTheirTargetsKept) {
   for (const char* kept : {"outside/target.txt", "outside/folder/inner.txt"}) EXPECT_TRUE(Exists(kept)) << kept;
 }
 
-TEST_F(DeleteTreeTest, MountedFileSystemsStayUntouched) {
-  drive_.WriteFile("top/mnt/data.bin", "x");
+// A bind mount of the same file system has the device of its folder; only
+// the mount itself shows it.
+TEST_F(DeleteTreeTest, BindMountsInsideStayUntouchedAndTheFolderHoldingThemIsNamed) {
+  drive_.WriteFile("outside/src/data.bin", "x");
   drive_.WriteFile("top/a.txt", "x");
-  drive_.WriteFile("mnt/data.bin", "x");
-  MountedFolderFileSystem mounted("mnt");
+  drive_.WriteFile("top/sub/b.txt", "x");
+  std::filesystem::create_directories(drive_.Linux("top/sub/mnt"));
+  BindMount mount(drive_.Linux("outside/src"), drive_.Linux("top/sub/mnt"));
+  if (!mount.Made()) GTEST_SKIP() << "no bind mounts here";
 
   DeleteDirectoryTree(drive_.Os2("top"));
-  DeleteDirectoryTree(drive_.Os2("mnt"));
+
+  EXPECT_EQ(boxes_.Texts(), std::vector<std::string>{"File can not be deleted\r" + drive_.Os2("top\\sub")});
+  EXPECT_TRUE(Exists("outside/src/data.bin"));
+  EXPECT_FALSE(Exists("top/a.txt"));
+  EXPECT_FALSE(Exists("top/sub/b.txt"));
+}
+
+TEST_F(DeleteTreeTest, ABindMountGivenAsTheFolderIsRefused) {
+  drive_.WriteFile("outside/src/data.bin", "x");
+  std::filesystem::create_directories(drive_.Linux("bound"));
+  BindMount mount(drive_.Linux("outside/src"), drive_.Linux("bound"));
+  if (!mount.Made()) GTEST_SKIP() << "no bind mounts here";
+
+  DeleteDirectoryTree(drive_.Os2("bound"));
 
   EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_TRUE(Exists("outside/src/data.bin"));
+}
+
+TEST_F(DeleteTreeTest, SearchesMarkBindMountsAsMountPoints) {
+  std::filesystem::create_directories(drive_.Linux("outside/src"));
+  std::filesystem::create_directories(drive_.Linux("top/mnt"));
+  BindMount mount(drive_.Linux("outside/src"), drive_.Linux("top/mnt"));
+  if (!mount.Made()) GTEST_SKIP() << "no bind mounts here";
+  dos::PathInfo info;
+  ASSERT_EQ(dos::QueryPath(drive_.Os2("top\\mnt"), info), dos::NO_ERROR);
+  EXPECT_TRUE(info.Entry.MountPoint);
+  std::vector<dos::SearchRec> entries;
+  ASSERT_EQ(dos::CurrentFileSystem().List(drive_.Os2("top\\*.*"), dos::faAnyFile, entries), dos::NO_ERROR);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[2].Name, "mnt");
+  EXPECT_TRUE(entries[2].MountPoint);
+  EXPECT_FALSE(entries[0].MountPoint);  // "."
+}
+
+// A folder swapped for a link to elsewhere after the walk took it for a folder.
+TEST_F(DeleteTreeTest, AFolderSwappedForALinkDuringTheWalkIsNotFollowed) {
+  drive_.WriteFile("outside/keep.txt", "x");
+  drive_.WriteFile("top/a/one.txt", "x");
+  drive_.WriteFile("top/b/two.txt", "x");
+  int swaps = 0;
+  dos::SetFolderTreeHook([&](const std::string& linuxPath) {
+    if (linuxPath != drive_.Linux("top/b")) return;
+    std::filesystem::rename(linuxPath, drive_.Linux("moved-b"));
+    std::filesystem::create_directory_symlink(drive_.Linux("outside"), linuxPath);
+    ++swaps;
+  });
+  DeleteDirectoryTree(drive_.Os2("top"));
+  dos::SetFolderTreeHook(nullptr);
+
+  EXPECT_EQ(swaps, 1);
+  EXPECT_TRUE(Exists("outside/keep.txt"));
+  EXPECT_FALSE(Exists("top/a"));
+  EXPECT_TRUE(std::filesystem::is_symlink(drive_.Linux("top/b")));
+  EXPECT_EQ(boxes_.Texts(), std::vector<std::string>{"File can not be deleted\r" + drive_.Os2("top")});
+}
+
+// What stays is never silent: a name no drive path can carry, a pipe.
+TEST_F(DeleteTreeTest, EntriesThatCannotGoAreNamedByTheirFolder) {
+  drive_.WriteFile("top/a.txt", "x");
+  const std::string backslashName = drive_.Root() + "/top/slash/back\\slash";  // raw: WriteFile would split it
+  std::filesystem::create_directories(drive_.Root() + "/top/slash");
+  std::ofstream(backslashName) << "x";
+  std::filesystem::create_directories(drive_.Linux("top/pipe"));
+  ASSERT_EQ(mkfifo(drive_.Linux("top/pipe/fifo").c_str(), 0600), 0);
+
+  DeleteDirectoryTree(drive_.Os2("top"));
+
+  EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{"File can not be deleted\r" + drive_.Os2("top\\pipe"),
+                                                       "File can not be deleted\r" + drive_.Os2("top\\slash")}));
   EXPECT_FALSE(Exists("top/a.txt"));
-  EXPECT_TRUE(Exists("top/mnt/data.bin"));
-  EXPECT_TRUE(Exists("mnt/data.bin"));
+  EXPECT_TRUE(std::filesystem::exists(backslashName));
+  EXPECT_TRUE(Exists("top/pipe/fifo"));
 }
 
 TEST_F(DeleteTreeTest, RefusesRootsAndDotNames) {
@@ -96,9 +152,12 @@ TEST_F(DeleteTreeTest, RefusesRootsAndDotNames) {
   drive_.WriteFile("cur/keep.txt", "x");
   ASSERT_EQ(dos::ChangeDir(drive_.Os2("cur")), 0);
   const std::string drive = drive_.Os2("").substr(0, 2);  // "C:"
-  for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string(".\\"),
-                                  std::string("\\"), std::string("/"), drive, drive + "\\", drive + "/",
-                                  drive + "..", drive_.Os2("cur\\."), drive_.Os2("cur\\..")}) {
+  for (const std::string& name :
+       {std::string(), std::string("."), std::string(".."), std::string(".\\"), std::string("./"),
+        std::string("..\\"), std::string("../"), std::string("..\\.."), std::string("\\"), std::string("/"),
+        drive, drive + "\\", drive + "/", drive + "..", drive + ".\\", drive + "..\\", drive_.Os2("cur\\."),
+        drive_.Os2("cur\\.."), drive_.Os2("cur\\"), drive_.Os2("CUR"), drive_.Os2("cur\\sub\\..\\"),
+        drive_.Os2("cur/./")}) {
     DeleteDirectoryTree(name);
     EXPECT_TRUE(Exists("keep.txt") && Exists("cur/keep.txt")) << "after \"" << name << "\"";
   }

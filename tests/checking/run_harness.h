@@ -67,7 +67,7 @@ class HeldReads final : public dos::FileSystem {
       std::unique_lock lock(mutex_);
       if (handle == heldHandle_ && !reached_) {
         reached_ = true;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);  // wakes PumpUntil
+        ui::WakeGuiThread();  // PumpUntil looks again
         wake_.wait(lock, [this] { return released_; });
       }
     }

@@ -82,6 +82,34 @@ TEST(Crc32Engine, PortableVariantComesFirstAndTheChosenOneLast) {
             variants.back().update(0x12345678, data.data(), data.size()));
 }
 
+#if defined(__x86_64__)
+// The widest variant the processor runs is the one chosen: 512-bit folding
+// with AVX-512, else 256-bit with VPCLMULQDQ and AVX2, else 128-bit, else the
+// tables.
+TEST(Crc32Engine, VariantsComeInTheOrderOfChoice) {
+  std::vector<std::string> expected{"table"};
+  if (ProcessorHasClmul()) expected.push_back("clmul");
+  if (ProcessorHasClmul256()) expected.push_back("clmul-256");
+  if (ProcessorHasClmulWide()) expected.push_back("clmul-wide");
+  std::vector<std::string> names;
+  for (const CRCBlockVariant& v : CRCBlockVariants()) names.push_back(v.name);
+  EXPECT_EQ(names, expected);
+}
+
+// The loops below take every variant the processor runs; this one makes sure
+// the 256-bit folding is among them wherever it can run.
+TEST(Crc32Engine, Clmul256IsTestedWhereTheProcessorHasIt) {
+  if (!ProcessorHasClmul256()) GTEST_SKIP() << "no VPCLMULQDQ with AVX2 here";
+  const std::vector<CRCBlockVariant> variants = CRCBlockVariants();
+  EXPECT_TRUE(std::any_of(variants.begin(), variants.end(),
+                          [](const CRCBlockVariant& v) { return v.update == &UpdateCRCBlockClmul256; }));
+  const auto data = RandomBytes(3000, 8);
+  for (const CRCBlockVariant& v : variants)
+    EXPECT_EQ(UpdateCRCBlockClmul256(0x9ABCDEF0, data.data() + 5, 2990), v.update(0x9ABCDEF0, data.data() + 5, 2990))
+        << v.name;
+}
+#endif
+
 TEST(Crc32Engine, EveryVariantMatchesZlibForEveryLengthUpToFourKilobytes) {
   const auto data = RandomBytes(4096 + 64, 1);
   for (const CRCBlockVariant& v : CRCBlockVariants()) {
@@ -93,7 +121,8 @@ TEST(Crc32Engine, EveryVariantMatchesZlibForEveryLengthUpToFourKilobytes) {
 
 TEST(Crc32Engine, EveryVariantMatchesZlibAtMisalignedStarts) {
   const auto data = RandomBytes(70000, 2);
-  const std::size_t lengths[] = {1, 15, 16, 17, 255, 256, 257, 1023, 1024, 1025, 1500, 4099, 65536 + 3};
+  const std::size_t lengths[] = {1,    15,   16,   17,   255,  256,  257,  511,  512,       513,
+                                 543,  544,  1023, 1024, 1025, 1500, 4099, 65536 + 3};
   for (const CRCBlockVariant& v : CRCBlockVariants()) {
     for (std::size_t offset = 0; offset < 64; ++offset) {
       for (std::size_t n : lengths) {
