@@ -53,6 +53,7 @@ class TNewFontDialog : public ui::TForm {
 
  private:
   void SetupComponent();
+  using ui::TForm::SetupShow;  // the layer's own set-up step stays visible beside the handler
   void SetupShow(ui::TObject* sender);
   std::string GetFaceWithAttributes();
   void UpdateExample();
