@@ -2,6 +2,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/help.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/replaceable.h"
 
@@ -122,6 +123,7 @@ TApplication::TApplication(int& argc, char** argv) {
   if (QCoreApplication::instance() == nullptr) owned_ = std::make_unique<QApplication>(argc, argv);
   // The program ends when its main window closes, whatever other windows are open.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallHints();
   g_application = this;
 }
 
