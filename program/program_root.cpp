@@ -47,7 +47,7 @@ const char* const kAutoCreatedForms[] = {
     // Form7: progress
     "TForm7",
     // FilterDialog
-    // "TFilterDialog",
+    "TFilterDialog",
     // AboutBox1
     "TAboutBox1",
     // BugReportForm: the internal-error report

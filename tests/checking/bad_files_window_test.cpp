@@ -161,8 +161,18 @@ TEST_F(BadFilesTest, NothingToDoWithAnEmptyList) {
   BoxRecorder boxes;
   DeleteBadFiles();
   RenameBadFiles();
+  Form6->AllowActions = 1;
+  for (ui::TBitBtn* button : {Form6->DeleteButton, Form6->BitBtn2}) {
+    ui::ScopedModalDriver driver([&](ui::ModalShowing&) {
+      EXPECT_EQ(Form6->ListView1->Count(), 0);
+      button->Click();
+      return ui::cmNull;
+    });
+    EXPECT_EQ(Form6->ShowModal(), ui::cmOK);
+  }
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(InRun("a.zip"));
+  EXPECT_FALSE(InRun("a.zip.BAD"));
 }
 
 }  // namespace
