@@ -137,7 +137,7 @@ TForm1::TForm1() : TForm("Form1") {
   Handler("MenuAboutOnClick", &TForm1::MenuAboutOnClick);
   Handler("Timer1OnTimer", &TForm1::Timer1OnTimer);
   Load();
-  SetTimerModeSwitch([this](bool run) { run ? StartTimerMode() : StopTimerMode(); });
+  for (ui::TControl* control : RuledInputs()) ruledEnabled_[control] = control->Enabled();
 }
 
 TForm1::~TForm1() {
@@ -150,6 +150,7 @@ TForm1::~TForm1() {
 void TForm1::Form1OnSetupShow(ui::TObject*) {}
 
 void TForm1::FormShow(ui::TObject*) {
+  SetTimerModeSwitch([this](bool run) { run ? StartTimerMode() : StopTimerMode(); });
   StartFolder = dos::CurrentDir();
   ReadOptionFile();
   SetFocus();
@@ -167,7 +168,7 @@ void TForm1::RadioVerifyClick(ui::TObject*) {
   if (VerifyMode == 0) return;
   CreateMode = 0;
   LoadButton->SetCaption("Load");
-  CheckBox2->SetEnabled(true);
+  SetRuled(CheckBox2, true);
   FilterButton->Hide();
 }
 
@@ -176,7 +177,7 @@ void TForm1::RadioCreateClick(ui::TObject*) {
   if (CreateMode == 0) return;
   VerifyMode = 0;
   LoadButton->SetCaption("Save");
-  CheckBox2->SetEnabled(false);  // its tick and LogEnabled stay
+  SetRuled(CheckBox2, false);  // its tick and LogEnabled stay
   FilterButton->Show();
 }
 
@@ -241,15 +242,11 @@ void TForm1::COMMONFORMOUTPUT(std::uint8_t Mode) {
   const bool listChosen = Mode == 1 || Mode == 3;
   Edit1->SetText(Mode == 4 ? kTimerListName : SplitFileName(source, 2));
   if (listChosen) {
-    RadioCreate->SetEnabled(false);
-    RadioVerify->SetEnabled(true);
-    state_ = TState::ListLoaded;
+    SetRuled(RadioCreate, false);
+    SetRuled(RadioVerify, true);
   } else if (Mode == 2) {
-    RadioCreate->SetEnabled(true);
-    RadioVerify->SetEnabled(false);
-    state_ = TState::TargetChosen;
-  } else {
-    state_ = TState::Start;  // a pass leaves no list of the user's behind
+    SetRuled(RadioCreate, true);
+    SetRuled(RadioVerify, false);
   }
   dos::ChangeDir(SplitFileName(source, 1));
   CurrentFolder = dos::CurrentDir();
@@ -270,9 +267,17 @@ void TForm1::COMMONFORMOUTPUT(std::uint8_t Mode) {
 }
 
 void TForm1::SetSizeBox(bool enabled, bool ticked) {
-  FileSizeCheckBox->SetEnabled(enabled);
+  SetRuled(FileSizeCheckBox, enabled);
   FileSizeCheckBox->SetChecked(ticked);
-  sizeBoxEnabled_ = enabled;
+}
+
+std::vector<ui::TControl*> TForm1::RuledInputs() const {
+  return {RadioVerify, RadioCreate, FileSizeCheckBox, CheckBox2, Label4};
+}
+
+void TForm1::SetRuled(ui::TControl* control, bool enabled) {
+  control->SetEnabled(enabled);
+  ruledEnabled_[control] = enabled;
 }
 
 void TForm1::SelectFileBoxItems() {
@@ -315,8 +320,8 @@ void TForm1::CopySelectedFiles() {
 
 void TForm1::CLEARALL() {
   Edit1->SetText("");
-  RadioVerify->SetEnabled(true);
-  RadioCreate->SetEnabled(true);
+  SetRuled(RadioVerify, true);
+  SetRuled(RadioCreate, true);
   BackButton->SetEnabled(false);
   NextButton->SetEnabled(false);
   CommentButton->SetEnabled(false);
@@ -329,7 +334,6 @@ void TForm1::CLEARALL() {
   FileListBox1->SetMask("@");
   FileListBox1->SetMask("*.*");
   SetFocus();
-  state_ = TState::Start;
 }
 
 // ---- the inputs ----
@@ -351,10 +355,7 @@ void TForm1::DisableActionButtons() {
 }
 
 void TForm1::FollowStateRules() {
-  RadioVerify->SetEnabled(state_ != TState::TargetChosen);
-  RadioCreate->SetEnabled(state_ != TState::ListLoaded);
-  FileSizeCheckBox->SetEnabled(sizeBoxEnabled_);
-  CheckBox2->SetEnabled(RadioVerify->Checked());
+  for (const auto& [control, enabled] : ruledEnabled_) control->SetEnabled(enabled);
 }
 
 // ---- the quick settings and the small windows ----

@@ -17,16 +17,14 @@
 #include "platform/ui/timer.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 class TForm1 : public ui::TForm, private TTimerWindowsHost {
  public:
   TForm1();
   ~TForm1() override;
-
-  // What the window holds, for the rules of its controls.
-  enum class TState { Start, ListLoaded, TargetChosen };
-  TState State() const { return state_; }
 
   // Mode 1: a list chosen in the file-open dialog; 2: a target chosen in the
   // save dialog; 3: the list named on the command line; 4: a list of a timer pass.
@@ -110,9 +108,11 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
   void DeleteBadFiles() override;
   void RenameBadFiles() override;
 
-  // The inputs as the window's state allows them, after they were all
-  // enabled again (the settings confirmed).
+  // The inputs inside the two group boxes as the window's states last set
+  // them, after they were all enabled again (the settings confirmed).
   void FollowStateRules();
+  std::vector<ui::TControl*> RuledInputs() const;
+  void SetRuled(ui::TControl* control, bool enabled);
   void SetSizeBox(bool enabled, bool ticked);
   // The source path of COMMONFORMOUTPUT's mode.
   std::string SourcePath(std::uint8_t mode) const;
@@ -128,9 +128,8 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
   void BadFileAutomatics();
 
   TTimerMode timerMode_{*this};
-  TState state_ = TState::Start;
-  bool sizeBoxEnabled_ = false;
-  int busy_ = 0;  // handlers at work that a timer pass must not run under  // what the window's rules last set for the size box
+  std::map<ui::TControl*, bool> ruledEnabled_;  // what the window's states last set
+  int busy_ = 0;  // handlers at work that a timer pass must not run under
 };
 
 extern TForm1* Form1;

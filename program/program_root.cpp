@@ -18,7 +18,6 @@
 #include "platform/ui/form_description.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -118,9 +117,7 @@ int TProgramRoot::Run() {
   for (const CreatedForm& created : forms_) {
     if (created.className == kMainForm) mainForm = created.form.get();
   }
-  if (mainForm == nullptr) {
-    std::puts("Tarvelo: the main window is not built yet.");
-  } else {
+  if (mainForm != nullptr) {
     application_->Run(*mainForm);
     Shutdown();
   }
