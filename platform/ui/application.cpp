@@ -2,6 +2,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/help.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/replaceable.h"
 
@@ -123,6 +124,7 @@ TApplication::TApplication(int& argc, char** argv) {
   for (int i = 1; i < argc; ++i) parameters_.emplace_back(argv[i]);
   // The program ends when its main window closes, whatever other windows are open.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallHints();
   g_application = this;
 }
 

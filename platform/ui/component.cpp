@@ -1,7 +1,10 @@
 #include "platform/ui/component.h"
 
+#include "platform/ui/hint_window.h"
+
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/qt_convert.h"
 
@@ -110,7 +113,7 @@ void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
 
 void TControl::SetHint(const std::string& hint) {
   hint_ = hint;
-  widget_->setToolTip(showHint_ ? PlainToolTip(hint) : QString());
+  SetObjectHint(*widget_, showHint_ ? hint : std::string());
 }
 
 void TControl::SetFont(const TFont& font) {
