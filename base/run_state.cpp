@@ -18,6 +18,8 @@ TStoredNames StoredNames;
 std::string ProgramDir;
 std::string CurrentFolder;
 std::uint8_t LogEnabled = 0;
+dos::File LogFile;
+std::string LogFileName;
 std::optional<ui::TFont> ProgramFont;
 
 void TStoredNames::Add(const std::string& name) {

@@ -6,6 +6,7 @@
 // through ui::RunOnGuiThread / ui::UpdateOnGuiThread; StoredNames, like the
 // working data store, checks this in debug builds.
 
+#include "platform/dos/file_system.h"
 #include "platform/ui/fonts.h"
 
 #include <cstdint>
@@ -45,6 +46,9 @@ extern TStoredNames StoredNames;
 extern std::string ProgramDir;
 extern std::string CurrentFolder;
 extern std::uint8_t LogEnabled;
+// The bad-file log of the current run, and the name last chosen for it.
+extern dos::File LogFile;
+extern std::string LogFileName;
 // The font of the program's windows; none until the option file was read.
 extern std::optional<ui::TFont> ProgramFont;
 

@@ -121,6 +121,7 @@ void SetPause(Pause* pause) { g_pause.Replace(pause); }
 TApplication::TApplication(int& argc, char** argv) {
   if (g_application != nullptr) throw std::logic_error("a second application object");
   if (QCoreApplication::instance() == nullptr) owned_ = std::make_unique<QApplication>(argc, argv);
+  for (int i = 1; i < argc; ++i) parameters_.emplace_back(argv[i]);
   // The program ends when its main window closes, whatever other windows are open.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallHints();

@@ -80,10 +80,20 @@ void TControl::SetBounds(int left, int bottom, int width, int height) {
   Place();
 }
 
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  Place();
+}
+
 void TControl::Place() {
   QWidget* parentWidget = widget_->parentWidget();
-  const int parentHeight = parentWidget ? parentWidget->height() : 0;
-  widget_->setGeometry(left_, parentHeight - bottom_ - height_, width_, height_);
+  if (align_ == TAlign::Client && parentWidget != nullptr) {
+    widget_->setGeometry(parentWidget->rect());
+    widget_->raise();
+  } else {
+    const int parentHeight = parentWidget ? parentWidget->height() : 0;
+    widget_->setGeometry(left_, parentHeight - bottom_ - height_, width_, height_);
+  }
   PlaceChildren();
 }
 

@@ -64,7 +64,7 @@ void TMenuItem::Add(TMenuItem& item) {
 }
 
 void TMenuItem::Click() {
-  if (action_->isEnabled()) action_->trigger();
+  if (action_->isEnabled() && !Owner().InputHeld()) action_->trigger();
 }
 
 bool TMenuItem::InsertComponent(TComponent& child) {

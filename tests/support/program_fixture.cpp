@@ -5,6 +5,7 @@
 #include "base/utilities.h"
 #include "checking/checking_window.h"
 #include "checking/crc_worker.h"
+#include "checking/main_window.h"
 #include "checking/md5_window.h"
 #include "filebox/drive_table.h"
 #include "engines/md5_engine.h"
@@ -40,6 +41,9 @@ void ResetProgramState() {
   ProgramDir.clear();
   CurrentFolder.clear();
   LogEnabled = 0;
+  LogFile.Close();
+  LogFileName.clear();
+  StartFolder.clear();
   ProgramFont.reset();
   DateTimeText = TDateTimeText{};
   FileInfo = TFileInfo{};
