@@ -13,6 +13,8 @@
 #include "platform/ui/modal.h"
 #include "settings/option_file.h"
 
+#include <chrono>
+
 TMD5Form* MD5Form = nullptr;
 std::string MD5ComputedDigest;
 std::string MD5ExpectedDigest;
@@ -25,14 +27,23 @@ const ui::FormClassRegistration<TMD5Form> kRegistered("TMD5Form", MD5Form);
 // This window's unit brings its own copy of the status pictures.
 const bool kPictures = (RegisterStatusPictures(), true);
 
-// The digest moves the window's bar.
+// The digest moves the window's bar. The bar repaints at once whenever its
+// percentage changes, which is about every other block of a big file; a bar
+// that moves 25 times a second looks the same and leaves the time to the digest.
 class BarProgress final : public MD5Progress {
  public:
   explicit BarProgress(ui::TProgressBar& bar) : bar_(bar) {}
-  void SetPosition(std::int32_t percent) override { bar_.SetPosition(percent); }
+  void SetPosition(std::int32_t percent) override {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - shown_ < kRepaintEvery) return;
+    shown_ = now;
+    bar_.SetPosition(percent);
+  }
 
  private:
+  static constexpr std::chrono::milliseconds kRepaintEvery{40};
   ui::TProgressBar& bar_;
+  std::chrono::steady_clock::time_point shown_{};
 };
 
 // Clears the flag however the run ends.

@@ -225,7 +225,6 @@ void TMD5::DigestFile(const std::string& FileName) {
 }
 
 void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
-  constexpr std::size_t BlockSize = 8192;
   FileInfo = GetFileInfo(FileName);
   if (FileInfo.Found == 0) {
     FileFailed(FileName, NotFoundCode(FileName));
@@ -237,7 +236,7 @@ void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
     FileFailed(FileName, rc);
     return;
   }
-  std::vector<std::uint8_t> buffer(BlockSize);
+  std::vector<std::uint8_t> buffer(MD5FileBlockSize);
   std::int64_t position = 0;
   for (;;) {
     ui::ProcessMessages();  // once per block, so the percentage need not do it again

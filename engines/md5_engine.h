@@ -48,10 +48,16 @@ class MD5Progress {
   virtual bool CancelRequested() { return false; }
 };
 
+// The reads of a file digest. Large enough that the read calls and the
+// windows' turn before each of them cost little beside the digest itself
+// (with 8192-byte reads they took a third of an MD5 run's time), small enough
+// that Cancel is seen within a fraction of a millisecond.
+constexpr std::size_t MD5FileBlockSize = 65536;
+
 class TMD5 : public TCustomMD5 {
  public:
-  // Adds the file's bytes, read in blocks of 8192, and lets the windows handle
-  // their messages before each block. A file that cannot be found, opened or
+  // Adds the file's bytes, read in blocks of MD5FileBlockSize, and lets the
+  // windows handle their messages before each block. A file that cannot be found, opened or
   // read gives an error box with the system's text and sets Error.
   void DigestFile(const std::string& FileName);
   void DigestFile(const std::string& FileName, MD5Progress& Progress);
