@@ -219,6 +219,8 @@ int NotFoundCode(const std::string& FileName) {
 
 }  // namespace
 
+void MD5Progress::LetWindowsRun() { ui::ProcessMessages(); }
+
 void TMD5::DigestFile(const std::string& FileName) {
   MD5Progress quiet;
   DigestFile(FileName, quiet);
@@ -239,7 +241,7 @@ void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
   std::vector<std::uint8_t> buffer(MD5FileBlockSize);
   std::int64_t position = 0;
   for (;;) {
-    ui::ProcessMessages();  // once per block, so the percentage need not do it again
+    Progress.LetWindowsRun();  // once per block, so the percentage need not do it again
     Progress.SetPosition(PercentOfTotal(position, FileInfo.Size));
     std::size_t got = 0;
     if (const int rc = file.Read(buffer.data(), buffer.size(), got); rc != dos::NO_ERROR) {
