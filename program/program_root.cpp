@@ -41,17 +41,17 @@ const char* const kAutoCreatedForms[] = {
     // Form9: the comment editor
     "TForm9",
     // Form6: bad files
-    // "TForm6",
+    "TForm6",
     // Form7: progress
     "TForm7",
     // FilterDialog
-    // "TFilterDialog",
+    "TFilterDialog",
     // AboutBox1
     "TAboutBox1",
     // BugReportForm: the internal-error report
     "TBugReportForm",
     // UebersichtsForm: the summary
-    // "TUebersichtsForm",
+    "TUebersichtsForm",
     // TimerForm: timer mode
     "TTimerForm",
     // Form1: the main window

@@ -1,0 +1,89 @@
+#include "checking/bad_files_window.h"
+
+#include "base/data_store.h"
+#include "base/run_state.h"
+#include "lists/list_files.h"
+#include "platform/dos/file_system.h"
+#include "platform/ui/class_registry.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/pictures.h"
+
+#include <string>
+
+TForm6* Form6 = nullptr;
+
+namespace {
+
+const ui::FormClassRegistration<TForm6> kRegistered("TForm6", Form6);
+
+// The path of a bad file in the run's folder; empty for a name that would
+// lead out of it.
+std::string InRunFolder(const std::string& name) {
+  if (!IsPlainFileName(name) || CurrentFolder.empty()) return {};
+  return CurrentFolder.back() == '\\' ? CurrentFolder + name : CurrentFolder + '\\' + name;
+}
+
+}  // namespace
+
+void DeleteBadFiles() {
+  for (const std::string& name : InfoData.lbBadFiles.Items()) {
+    const std::string path = InRunFolder(name);
+    if (path.empty()) continue;
+    for (;;) {
+      const int rc = dos::Erase(path);
+      if (rc == 0) break;
+      const int answer = ui::MessageBox("File(s) could not be deleted, ErrorCode :" + NumberToString(rc),
+                                        ui::BoxKind::Confirmation, ui::mbCancel | ui::mbRetry);
+      if (answer != ui::cmRetry) return;
+    }
+  }
+}
+
+void RenameBadFiles() {
+  for (const std::string& name : InfoData.lbBadFiles.Items()) {
+    const std::string newName = name + ".BAD";
+    const std::string path = InRunFolder(name);
+    if (path.empty()) continue;
+    const int rc = dos::Rename(path, path + ".BAD");  // never replaces an existing file
+    if (rc != 0)
+      ui::ErrorBox("Rename of File : \r" + name + " to File : " + newName + " failed\rErrorCode :" + NumberToString(rc));
+  }
+  if (Form6 != nullptr && Form6->Modal()) Form6->SetModalResult(ui::cmOK);
+}
+
+TForm6::TForm6() : TForm("Form6") {
+  Field("GroupBox1", GroupBox1);
+  Field("DeleteButton", DeleteButton);
+  Field("BitBtn2", BitBtn2);
+  Field("BitBtn3", BitBtn3);
+  Field("ListView1", ListView1);
+  Field("ImageList1", ImageList1);
+  Handler("Form6OnSetupShow", &TForm6::Form6OnSetupShow);
+  Handler("FormShow", &TForm6::FormShow);
+  Handler("FormClose", &TForm6::FormClose);
+  Handler("BitBtn1Click", &TForm6::BitBtn1Click);
+  Handler("BitBtn2Click", &TForm6::BitBtn2Click);
+  Load();
+}
+
+void TForm6::Form6OnSetupShow(ui::TObject*) {
+  DeleteButton->SetEnabled(AllowActions != 0);
+  BitBtn2->SetEnabled(AllowActions != 0);
+}
+
+// Every showing starts from an empty view.
+void TForm6::FormShow(ui::TObject*) {
+  ListView1->Clear();
+  ui::TBitmap badFileBitmap;
+  ImageList1->GetBitmap(0, badFileBitmap);
+  for (const std::string& name : InfoData.lbBadFiles.Items()) ListView1->AddNode(name, &badFileBitmap);
+}
+
+void TForm6::FormClose(ui::TObject*) { InfoData.lbBadFiles.Clear(); }
+
+void TForm6::BitBtn1Click(ui::TObject*) {
+  DeleteBadFiles();
+  SetModalResult(ui::cmOK);
+}
+
+void TForm6::BitBtn2Click(ui::TObject*) { RenameBadFiles(); }
