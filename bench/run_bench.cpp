@@ -277,6 +277,7 @@ BENCHMARK(SmallLoad)
     ->Arg(25000)
     ->Arg(50000)
     ->Arg(100000)
+    ->MinTime(1.0)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SmallVerify, CRC32, 1)
