@@ -2,6 +2,7 @@
 
 #include "base/data_store.h"
 #include "base/run_state.h"
+#include "base/utilities.h"
 #include "lists/list_files.h"
 #include "platform/dos/file_system.h"
 #include "platform/ui/class_registry.h"
@@ -16,11 +17,21 @@ namespace {
 
 const ui::FormClassRegistration<TForm6> kRegistered("TForm6", Form6);
 
+// The folder of the run: CurrentFolder, or the folder of the list file when
+// a timer pass put the list's own path there.
+std::string RunFolder() {
+  dos::PathInfo info;
+  const bool namesFile = dos::QueryPath(CurrentFolder, info) == 0 && info.Exists &&
+                         (info.Entry.Attr & dos::faDirectory) == 0;
+  return namesFile ? SplitFileName(CurrentFolder, 1) : CurrentFolder;
+}
+
 // The path of a bad file in the run's folder; empty for a name that would
 // lead out of it.
 std::string InRunFolder(const std::string& name) {
   if (!IsPlainFileName(name) || CurrentFolder.empty()) return {};
-  return CurrentFolder.back() == '\\' ? CurrentFolder + name : CurrentFolder + '\\' + name;
+  const std::string folder = RunFolder();
+  return folder.back() == '\\' ? folder + name : folder + '\\' + name;
 }
 
 }  // namespace

@@ -49,8 +49,10 @@ class TForm4 : public ui::TForm {
   ui::TBitBtn* BitBtn1 = nullptr;
   ui::TBitBtn* BitBtn2 = nullptr;
 
- private:
+  // The window's height and width into the settings.
   void StoreWindowSize();
+
+ private:
   TStatusViews Views();
 };
 

@@ -11,12 +11,13 @@
 #include "program/program_root.h"
 
 #include "base/run_state.h"
+#include "checking/checking_window.h"
+#include "settings/option_file.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -55,7 +56,7 @@ const char* const kAutoCreatedForms[] = {
     // TimerForm: timer mode
     "TTimerForm",
     // Form1: the main window
-    // "TForm1",
+    "TForm1",
 };
 
 // Created first, so that it becomes the application's main window.
@@ -116,11 +117,17 @@ int TProgramRoot::Run() {
   for (const CreatedForm& created : forms_) {
     if (created.className == kMainForm) mainForm = created.form.get();
   }
-  if (mainForm == nullptr) {
-    std::puts("Tarvelo: the main window is not built yet.");
-  } else {
+  if (mainForm != nullptr) {
     application_->Run(*mainForm);
+    Shutdown();
   }
   DestroyForms();
   return 0;
+}
+
+// The checking window's size is stored whether or not it was shown in this
+// run of the program; then the settings are saved.
+void TProgramRoot::Shutdown() {
+  if (Form4 != nullptr) Form4->StoreWindowSize();
+  SaveOptionFile();
 }

@@ -29,9 +29,12 @@ class TProgramRoot {
   // Destroys them in the reverse order of their creation and empties their variables.
   void DestroyForms();
 
-  // Creates the forms, runs the message loop until the main window closes and
-  // destroys the forms; answers the exit code.
+  // Creates the forms, runs the message loop until the main window closes,
+  // shuts down and destroys the forms; answers the exit code.
   int Run();
+  // After the message loop: the checking window's size into the settings,
+  // and the settings saved.
+  void Shutdown();
 
   ui::TApplication& Application() { return *application_; }
   // The classes of the automatically created forms, in creation order.

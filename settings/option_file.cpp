@@ -2,6 +2,7 @@
 
 #include "base/run_state.h"
 #include "platform/dos/clock.h"
+#include "platform/dos/config_folder.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/replacing_file.h"
 #include "platform/dos/result_codes.h"
@@ -225,7 +226,15 @@ ui::TFont RecordFont(const TOptionRecord& record) {
 
 }  // namespace
 
-std::string OptionFilePath() { return ProgramDir + "OptionFile.OPT"; }
+// Beside the program, unless it is installed where the user cannot write.
+std::string OptionFilePath() {
+  std::string folder = ProgramDir;
+  if (!dos::FolderWritable(folder)) {
+    const std::string config = dos::MakeUserConfigFolder();
+    if (!config.empty()) folder = config.back() == '\\' ? config : config + '\\';
+  }
+  return folder + "OptionFile.OPT";
+}
 
 bool OptionFileKept() { return keepFileOnDisk; }
 

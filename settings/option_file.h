@@ -61,7 +61,8 @@ extern TOptionRecord OptionRecord;
 // The one wave-audio device every sound of the program plays through.
 extern ui::TWaveAudio AudioDevice;
 
-// ProgramDir followed by the file name.
+// ProgramDir followed by the file name; where the program's folder cannot
+// take new files, the user's configuration folder in its place.
 std::string OptionFilePath();
 
 // Every field to its default.

@@ -1,4 +1,5 @@
 #include "platform/dos/drive_map.h"
+#include "platform/dos/config_folder.h"
 
 #include "platform/dos/current_folder.h"
 #include "platform/dos/file_system.h"
@@ -231,11 +232,8 @@ std::map<std::string, DriveKind> SystemBlockDevices() {
 }
 
 std::string DriveConfigPath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return std::string(config) + "/tarvelo/drives";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.config/tarvelo/drives";
-  return {};
+  const std::string folder = UserConfigFolder();
+  return folder.empty() ? folder : folder + "/drives";
 }
 
 struct MapState {

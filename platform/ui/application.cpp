@@ -2,6 +2,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/help.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/replaceable.h"
 
@@ -120,8 +121,10 @@ void SetPause(Pause* pause) { g_pause.Replace(pause); }
 TApplication::TApplication(int& argc, char** argv) {
   if (g_application != nullptr) throw std::logic_error("a second application object");
   if (QCoreApplication::instance() == nullptr) owned_ = std::make_unique<QApplication>(argc, argv);
+  for (int i = 1; i < argc; ++i) parameters_.emplace_back(argv[i]);
   // The program ends when its main window closes, whatever other windows are open.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallHints();
   g_application = this;
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QApplication;
 class QEventLoop;
@@ -24,6 +26,11 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
+  // The command line's parameters after the program name, as the system gave
+  // them (Qt's own options taken out).
+  const std::vector<std::string>& Parameters() const { return parameters_; }
+  void SetParameters(std::vector<std::string> parameters) { parameters_ = std::move(parameters); }
+
   // Names the help file; the help is tied to the main window when Run starts.
   void SetHelpFile(const std::string& name);
   const std::string& HelpFile() const { return helpFile_; }
@@ -38,6 +45,7 @@ class TApplication {
 
  private:
   std::unique_ptr<QApplication> owned_;
+  std::vector<std::string> parameters_;
   std::string helpFile_;
   bool helpLoaded_ = false;
   TForm* mainForm_ = nullptr;

@@ -1,7 +1,10 @@
 #include "platform/ui/component.h"
 
+#include "platform/ui/hint_window.h"
+
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/qt_convert.h"
 
@@ -77,10 +80,20 @@ void TControl::SetBounds(int left, int bottom, int width, int height) {
   Place();
 }
 
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  Place();
+}
+
 void TControl::Place() {
   QWidget* parentWidget = widget_->parentWidget();
-  const int parentHeight = parentWidget ? parentWidget->height() : 0;
-  widget_->setGeometry(left_, parentHeight - bottom_ - height_, width_, height_);
+  if (align_ == TAlign::Client && parentWidget != nullptr) {
+    widget_->setGeometry(parentWidget->rect());
+    widget_->raise();
+  } else {
+    const int parentHeight = parentWidget ? parentWidget->height() : 0;
+    widget_->setGeometry(left_, parentHeight - bottom_ - height_, width_, height_);
+  }
   PlaceChildren();
 }
 
@@ -100,7 +113,7 @@ void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
 
 void TControl::SetHint(const std::string& hint) {
   hint_ = hint;
-  widget_->setToolTip(showHint_ ? PlainToolTip(hint) : QString());
+  SetObjectHint(*widget_, showHint_ ? hint : std::string());
 }
 
 void TControl::SetFont(const TFont& font) {

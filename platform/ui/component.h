@@ -90,6 +90,10 @@ class TComponent : public TObject {
   std::vector<EventSlot> events_;
 };
 
+// How a control takes its place: where its bounds say, or over the whole
+// client area of its parent (and over the other controls there).
+enum class TAlign { None, Client };
+
 class TControl : public TComponent {
  public:
   ~TControl() override;
@@ -106,6 +110,8 @@ class TControl : public TComponent {
   void SetWidth(int width);
   void SetHeight(int height);
   void SetBounds(int left, int bottom, int width, int height);
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign align);  // None goes back to the bounds, which aligning left alone
 
   bool Enabled() const { return enabled_; }
   // On a container this sets the same value on every control inside it.
@@ -161,6 +167,7 @@ class TControl : public TComponent {
   std::vector<TControl*> children_;
   int left_ = 0, bottom_ = 0, width_ = 0, height_ = 0;
   bool enabled_ = true;
+  TAlign align_ = TAlign::None;
   bool showHint_ = true;
   std::string hint_;
   TFont font_;

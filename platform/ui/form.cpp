@@ -160,7 +160,7 @@ bool TForm::SetProperty(const std::string& name, const FormValue& value) {
   } else if (name == "Visible") {
     if (AsBoolean(value)) throw FormError("a form is shown by code, not by its description");
   } else if (name == "BorderIcons") {
-    SetBorderIcons(value);
+    ApplyBorderIcons(value);
   } else if (name == "Menu") {
     menuName_ = AsIdentifier(value);
   } else if (name == "Position") {
@@ -174,21 +174,37 @@ bool TForm::SetProperty(const std::string& name, const FormValue& value) {
 }
 
 // The buttons of the window's frame: a set of biSystemMenu, biMinimize, biMaximize.
-void TForm::SetBorderIcons(const FormValue& value) {
+void TForm::ApplyBorderIcons(const FormValue& value) {
   if (value.kind != FormValue::Kind::Set) throw FormError("BorderIcons needs a set, not " + Describe(value));
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  unsigned icons = 0;
   for (const FormValue& item : value.items) {
     const std::string icon = AsIdentifier(item);
     if (icon == "biSystemMenu")
-      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      icons |= biSystemMenu;
     else if (icon == "biMinimize")
-      flags |= Qt::WindowMinimizeButtonHint;
+      icons |= biMinimize;
     else if (icon == "biMaximize")
-      flags |= Qt::WindowMaximizeButtonHint;
+      icons |= biMaximize;
     else
       throw FormError("unknown border icon " + icon);
   }
+  SetBorderIcons(icons);
+}
+
+void TForm::SetBorderIcons(unsigned icons) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if ((icons & biSystemMenu) != 0) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if ((icons & biMinimize) != 0) flags |= Qt::WindowMinimizeButtonHint;
+  if ((icons & biMaximize) != 0) flags |= Qt::WindowMaximizeButtonHint;
+  const bool shown = Widget()->isVisible();
   Widget()->setWindowFlags(flags);
+  if (shown) Widget()->show();  // changing the flags hides a shown window
+}
+
+// Qt keeps a child that code disabled disabled when the window is enabled again.
+void TForm::SetInputHeld(bool held) {
+  inputHeld_ = held;
+  Widget()->setEnabled(!held);
 }
 
 void TForm::SetCaption(const std::string& caption) {

@@ -39,6 +39,8 @@ struct FormObject;
 class TMainMenu;
 
 enum class TWindowState { Normal, Minimized, Maximized };
+// The buttons of a window's frame.
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
 class TForm : public TControl {
  public:
@@ -71,6 +73,14 @@ class TForm : public TControl {
   // when it shows.
   TWindowState WindowState() const;
   void SetWindowState(TWindowState state);
+
+  // Keeps the user's clicks and keys off the whole window, its menu
+  // included, without changing any control's own enabled state: for work
+  // that handles window messages while it changes what the window shows.
+  bool InputHeld() const { return inputHeld_; }
+  void SetInputHeld(bool held);
+  // The frame's buttons: a combination of TBorderIcon values.
+  void SetBorderIcons(unsigned icons);
 
   int ModalResult() const { return modalResult_; }
   // Ends a modal showing with the result; in a form that is not shown modally
@@ -144,7 +154,7 @@ class TForm : public TControl {
   void ApplyProperties(TComponent& component, const FormObject& object, const std::string& source);
   void BuildChildren(TControl* parent, TComponent* holder, const FormObject& object, const std::string& source);
   void BindFields(const std::string& source);
-  void SetBorderIcons(const FormValue& value);
+  void ApplyBorderIcons(const FormValue& value);
   void OpenWindow();
   void EndShowing();
   void RunSetupHandlers(TControl& control);
@@ -168,6 +178,7 @@ class TForm : public TControl {
   bool windowOpen_ = false;
   bool inClose_ = false;
   bool dying_ = false;
+  bool inputHeld_ = false;
   QEventLoop* loop_ = nullptr;  // the nested event loop of a modal showing
 };
 

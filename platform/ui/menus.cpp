@@ -3,6 +3,7 @@
 #include "platform/ui/class_registry.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/qt_convert.h"
 
 #include <QAction>
@@ -45,7 +46,7 @@ void TMenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
 
 void TMenuItem::SetHint(const std::string& hint) {
   hint_ = hint;
-  action_->setToolTip(ToDisplay(hint).toHtmlEscaped());
+  SetObjectHint(*action_, hint);
   action_->setStatusTip(ToDisplay(hint));
 }
 
@@ -63,7 +64,7 @@ void TMenuItem::Add(TMenuItem& item) {
 }
 
 void TMenuItem::Click() {
-  if (action_->isEnabled()) action_->trigger();
+  if (action_->isEnabled() && !Owner().InputHeld()) action_->trigger();
 }
 
 bool TMenuItem::InsertComponent(TComponent& child) {

@@ -29,7 +29,8 @@ class TMenuItem : public TComponent {
   void SetHint(const std::string& hint);
   const std::vector<TMenuItem*>& Items() const { return items_; }
   void Add(TMenuItem& item);
-  // Chooses the item as a user would: nothing happens when it is disabled.
+  // Chooses the item as a user would: nothing happens when it is disabled
+  // or its window holds the user's input off.
   void Click();
 
   TNotifyEvent OnClick;

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QStringDecoder>
-#include <QTextDocument>
 #include <QWidget>
 
 namespace ui {
@@ -46,11 +45,6 @@ QString MnemonicCaption(const std::string& caption) {
   s.replace(QLatin1Char('&'), QStringLiteral("&&"));
   s.replace(QLatin1Char('~'), QLatin1Char('&'));
   return s;
-}
-
-QString PlainToolTip(const std::string& hint) {
-  const QString text = ToDisplay(hint);
-  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
 QFont ToQFont(const TFont& font) {

@@ -25,10 +25,6 @@ std::string FromDisplay(const QString& text);  // always UTF-8
 // ampersand is doubled so Qt does not take it for a mnemonic.
 QString MnemonicCaption(const std::string& caption);
 
-// A hint as a tooltip that shows its text as it stands: Qt would take a hint
-// that looks like markup ("<b>x</b>" in a file name) for rich text.
-QString PlainToolTip(const std::string& hint);
-
 struct TFont;
 // A face of the system by its name ("DejaVu Sans Bold") becomes that family in
 // that style; any other name is left to Qt's font matching.

@@ -120,6 +120,10 @@ class RunHarness {
   std::function<void()> duringRun;
   // Answers the run window once its run has ended; by default its OK button.
   std::function<void()> atEnd;
+  // Answers the other windows and boxes first; kPassOn leaves a showing to the
+  // defaults: a message box answered with OK, an unknown window a failure.
+  static constexpr int kPassOn = -1;
+  std::function<int(ui::ModalShowing&)> otherShowing;
 
   std::vector<ui::ModalShowing> boxes;  // message boxes, in order
   std::vector<DetailsSeen> details;
@@ -139,10 +143,12 @@ class RunHarness {
 
  private:
   int Answer(ui::ModalShowing& showing) {
-    if (showing.kind == ui::ModalShowing::Kind::MessageBox) {
-      boxes.push_back(showing);
-      return ui::cmOK;
+    if (showing.kind == ui::ModalShowing::Kind::MessageBox) boxes.push_back(showing);
+    if (showing.form != &form4 && showing.form != &md5Form && otherShowing) {
+      const int answer = otherShowing(showing);
+      if (answer != kPassOn) return answer;
     }
+    if (showing.kind == ui::ModalShowing::Kind::MessageBox) return ui::cmOK;
     if (showing.form == &bugReport) {
       ++bugReports;
       return ui::cmCancel;  // closed without ending the program

@@ -132,13 +132,4 @@ TEST_F(ProgramRootTest, ClosingAnotherWindowLeavesTheLoopRunning) {
   EXPECT_EQ(mainOpenAfterOtherClosed, std::vector<bool>{true});
 }
 
-TEST_F(ProgramRootTest, WithoutAMainWindowRunEndsWithExitCodeZero) {
-  const std::vector<std::string> forms = TProgramRoot::AutoCreatedForms();
-  if (std::find(forms.begin(), forms.end(), "TForm1") != forms.end()) {
-    GTEST_SKIP() << "the main window is built";
-  }
-  EXPECT_EQ(Root().Run(), 0);
-  EXPECT_EQ(InfoDataForm, nullptr);  // the forms are gone again
-}
-
 }  // namespace

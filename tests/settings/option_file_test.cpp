@@ -1,5 +1,6 @@
 #include "settings/option_file.h"
 #include "base/run_state.h"
+#include "support/bind_mount.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
 #include "support/program_fixture.h"
@@ -12,7 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -355,6 +358,58 @@ TEST_F(OptionFileTest, UnopenableFileGoesOnWithDefaultsAndIsNeverOverwritten) {
   ASSERT_FALSE(Halted(SaveOptionFile));
   mine.TimerMinutes = 45;
   EXPECT_EQ(FileBytes(), Bytes(mine));
+}
+
+}  // namespace
+
+namespace {
+
+// A variable of the environment set for the lifetime of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() { before_ ? setenv(name_, before_->c_str(), 1) : unsetenv(name_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+// A folder that takes no new files for the lifetime of the object: its bits,
+// and for root (whom the bits do not stop) a read-only mount of itself.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const std::string& path) : path_(path), bits_(chmod(path.c_str(), 0555) == 0), mount_(path, path, geteuid() == 0) {}
+  ~ReadOnlyFolder() { chmod(path_.c_str(), 0755); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  bool Made() const { return access(path_.c_str(), W_OK) != 0; }
+
+ private:
+  std::string path_;
+  bool bits_;
+  BindMount mount_;
+};
+
+// An installed program: its folder takes no new files, so the settings live
+// in the user's configuration folder.
+TEST_F(OptionFileTest, AProgramFolderThatCannotBeWrittenKeepsTheSettingsInTheUsersFolder) {
+  const ReadOnlyFolder program(drive_.Linux("PROG"));
+  if (!program.Made()) GTEST_SKIP() << "the folder stays writable here";
+  const ScopedEnv config("XDG_CONFIG_HOME", drive_.Linux("CONF"));
+
+  ASSERT_FALSE(Halted(ReadOptionFile));
+  OptionRecord.TimerMinutes = 7;
+  SaveOptionFile();
+
+  EXPECT_FALSE(drive_.Exists("PROG/OptionFile.OPT"));
+  ASSERT_TRUE(drive_.Exists("CONF/tarvelo/OptionFile.OPT"));
+  EXPECT_EQ(drive_.ReadFile("CONF/tarvelo/OptionFile.OPT"), Bytes(OptionRecord));
 }
 
 }  // namespace

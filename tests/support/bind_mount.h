@@ -9,8 +9,10 @@
 
 class BindMount {
  public:
-  BindMount(const std::string& source, const std::string& target)
-      : target_(target), made_(mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0) {}
+  BindMount(const std::string& source, const std::string& target, bool readOnly = false)
+      : target_(target), made_(mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0) {
+    if (made_ && readOnly) made_ = mount(nullptr, target.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0 || (umount2(target.c_str(), MNT_DETACH), false);
+  }
   ~BindMount() {
     if (made_) umount2(target_.c_str(), MNT_DETACH);
   }

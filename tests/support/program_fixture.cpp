@@ -5,6 +5,7 @@
 #include "base/utilities.h"
 #include "checking/checking_window.h"
 #include "checking/crc_worker.h"
+#include "checking/main_window.h"
 #include "checking/md5_window.h"
 #include "filebox/drive_table.h"
 #include "engines/md5_engine.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/help.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/sound.h"
 #include "platform/ui/wave_audio.h"
 #include "settings/font_dialog.h"
@@ -39,6 +41,9 @@ void ResetProgramState() {
   ProgramDir.clear();
   CurrentFolder.clear();
   LogEnabled = 0;
+  LogFile.Close();
+  LogFileName.clear();
+  StartFolder.clear();
   ProgramFont.reset();
   DateTimeText = TDateTimeText{};
   FileInfo = TFileInfo{};
@@ -67,6 +72,12 @@ void ResetProgramState() {
   FontDialog = nullptr;
   PreviewBitmap = ui::TBitmap{};
   SetTimerModeSwitch(nullptr);
+  // The application's hints as they start: no hint window, the class library's own class.
+  ui::FreeHintWindow();
+  ui::SetHintWindowClass(nullptr);
+  ui::SetHintPosition(1);
+  ui::SetHintPenColor(ui::clInfoText);
+  ui::SetHintColor(ui::clInfo);
 
   dos::SetClock(nullptr);
   dos::ResetNationalFormats();

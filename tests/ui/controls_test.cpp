@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/memo.h"
 #include "platform/ui/timer.h"
@@ -272,29 +273,14 @@ TEST(Edit, TextTheUserDidNotChangeKeepsItsBytes) {
   EXPECT_EQ(edit->Text(), cp850);  // reads as it was given again
 }
 
-// The text a tooltip shows: Qt's tip label takes anything that looks like
-// markup for rich text.
-QString ShownTip(const QWidget* widget) {
-  const QString tip = widget->toolTip();
-  if (!Qt::mightBeRichText(tip)) return tip;
-  QTextDocument document;
-  document.setHtml(tip);
-  return document.toPlainText();
-}
-
 TEST(Hint, ShowsAsPlainText) {
   ControlsForm form;
   ui::TListBox& list = *form.List1;
-  const std::pair<std::string, QString> cases[] = {
-      {"<b>x</b>.TXT", QStringLiteral("<b>x</b>.TXT")},
-      {"Click here to accept", QStringLiteral("Click here to accept")},
-      {"a &amp; b  <i>two  spaces", QStringLiteral("a &amp; b  <i>two  spaces")},
-      {"<p>M\x81LLER</p>", QString::fromUtf8("<p>M\xC3\xBCLLER</p>")},
-      {"", QString()},
-  };
-  for (const auto& [hint, shown] : cases) {
+  const std::string cases[] = {"<b>x</b>.TXT", "Click here to accept", "a &amp; b  <i>two  spaces", "<p>M\x81LLER</p>", ""};
+  // The hint that shows over the control is its text as it stands, byte for byte.
+  for (const std::string& hint : cases) {
     list.SetHint(hint);
-    EXPECT_EQ(ShownTip(list.Widget()).toStdString(), shown.toStdString()) << hint;
+    EXPECT_EQ(ui::HintAt(list.Widget(), QPoint(2, 2)), hint);
     EXPECT_EQ(list.Hint(), hint);
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/menus.h"
 
 #include <QAction>
@@ -66,7 +67,8 @@ TEST(MainMenu, BuildsItsTreeAndSitsAboveTheClientArea) {
   EXPECT_EQ(form.MenuItem1->Items().size(), 3u);
   EXPECT_EQ(form.Menu(), form.MainMenu1);
   EXPECT_EQ(form.MenuItem1->Action()->text().toStdString(), "&Options");
-  EXPECT_EQ(form.MenuPreferences->Action()->toolTip().toStdString(), "Adjust Tarvelo");
+  QMenu* options = form.MenuItem1->Action()->menu();
+  EXPECT_EQ(ui::HintAt(options, options->actionGeometry(form.MenuPreferences->Action()).center()), "Adjust Tarvelo");
   EXPECT_EQ(form.MenuPreferences->Hint(), "Adjust Tarvelo");
 
   // The client area keeps its size below the bar; a control at the bottom stays there.

@@ -1,6 +1,7 @@
 #include "platform/ui/filter_combo_box.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/menus.h"
@@ -108,7 +109,9 @@ TEST(Menus, ItemsNestAsTheDescriptionWritesThem) {
   EXPECT_EQ(form.PopupMenu1->Items(), std::vector<ui::TMenuItem*>{form.PopupDelete});
   EXPECT_EQ(form.List1->PopupMenu(), form.PopupMenu1);
   EXPECT_EQ(form.PopupDelete->Hint(), "Delete all <b>files</b>");
-  EXPECT_EQ(form.PopupDelete->Action()->toolTip(), "Delete all &lt;b&gt;files&lt;/b&gt;");  // shown as plain text
+  // The hint that shows over the item, as plain text.
+  QMenu* popup = form.PopupMenu1->Menu();
+  EXPECT_EQ(ui::HintAt(popup, popup->actionGeometry(form.PopupDelete->Action()).center()), "Delete all <b>files</b>");
 }
 
 TEST(Menus, ClickRaisesOnClickAndLeavesCheckMarksToTheProgram) {

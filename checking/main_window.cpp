@@ -1,0 +1,531 @@
+#include "checking/main_window.h"
+
+#include "base/data_store.h"
+#include "base/error_text.h"
+#include "base/run_state.h"
+#include "base/utilities.h"
+#include "checking/about_box.h"
+#include "checking/bad_files_window.h"
+#include "checking/bug_report.h"
+#include "checking/checking_window.h"
+#include "checking/data_store_window.h"
+#include "checking/filter_dialog.h"
+#include "checking/md5_window.h"
+#include "checking/missing_files_window.h"
+#include "checking/progress_window.h"
+#include "checking/summary_window.h"
+#include "engines/md5_engine.h"
+#include "filebox/file_open_dialog.h"
+#include "lists/comment_editor.h"
+#include "lists/list_files.h"
+#include "platform/dos/clock.h"
+#include "platform/dos/drive_map.h"
+#include "platform/ui/application.h"
+#include "platform/ui/class_registry.h"
+#include "platform/ui/help.h"
+#include "platform/ui/modal.h"
+#include "settings/option_file.h"
+#include "settings/settings_notebook.h"
+
+#include <unordered_map>
+#include <vector>
+
+TForm1* Form1 = nullptr;
+std::string StartFolder;
+
+namespace {
+
+const ui::FormClassRegistration<TForm1> kRegistered("TForm1", Form1);
+
+constexpr int kHelpPanel = 8;
+constexpr int kProgressLinger = 100;  // ms the full progress bar stays after selecting
+constexpr const char* kTimerListName = "<Timer controled>";
+
+// Keeps the user's input off the window while work that handles window
+// messages changes the store under it (a list loading, an MD5 run).
+class InputHold {
+ public:
+  explicit InputHold(ui::TForm& form) : form_(form), was_(form.InputHeld()) { form_.SetInputHeld(true); }
+  ~InputHold() { form_.SetInputHeld(was_); }
+  InputHold(const InputHold&) = delete;
+  InputHold& operator=(const InputHold&) = delete;
+
+ private:
+  ui::TForm& form_;
+  bool was_;
+};
+
+// Counts the handlers of the window at work.
+class Busy {
+ public:
+  explicit Busy(int& count) : count_(count) { ++count_; }
+  ~Busy() { --count_; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  int& count_;
+};
+
+void ClearStore() {
+  if (InfoDataForm != nullptr)
+    InfoDataForm->ClearData();
+  else
+    InfoData.ClearData();
+}
+
+// The list named on the command line, as a drive path; the argument itself
+// when no drive holds it, so that the reader's box names what was given.
+std::string CommandLineList() {
+  const std::vector<std::string>& parameters = ui::Application()->Parameters();
+  const std::string path = dos::Os2PathOfArgument(parameters.front());
+  return path.empty() ? parameters.front() : path;
+}
+
+bool HasCommandLineList() { return ui::Application() != nullptr && !ui::Application()->Parameters().empty(); }
+
+}  // namespace
+
+TForm1::TForm1() : TForm("Form1") {
+  Field("Label3", Label3);
+  Field("Edit1", Edit1);
+  Field("LoadButton", LoadButton);
+  Field("GroupBox1", GroupBox1);
+  Field("RadioVerify", RadioVerify);
+  Field("RadioCreate", RadioCreate);
+  Field("FilterButton", FilterButton);
+  Field("GroupBox2", GroupBox2);
+  Field("FileSizeCheckBox", FileSizeCheckBox);
+  Field("CheckBox2", CheckBox2);
+  Field("Label4", Label4);
+  Field("Edit2", Edit2);
+  Field("Button1", Button1);
+  Field("SaveDialog3", SaveDialog3);
+  Field("Label1", Label1);
+  Field("Label2", Label2);
+  Field("FileListBox1", FileListBox1);
+  Field("NextButton", NextButton);
+  Field("BackButton", BackButton);
+  Field("ErrorButton", ErrorButton);
+  Field("CommentButton", CommentButton);
+  Field("HelpButton", HelpButton);
+  Field("MainMenu1", MainMenu1);
+  Field("MenuItem1", MenuItem1);
+  Field("MenuPreferences", MenuPreferences);
+  Field("MenuItem3", MenuItem3);
+  Field("MenuAbout", MenuAbout);
+  Field("SaveDialog1", SaveDialog1);
+  Field("SystemOpenDialog1", SystemOpenDialog1);
+  Field("Timer1", Timer1);
+  Handler("Form1OnSetupShow", &TForm1::Form1OnSetupShow);
+  Handler("FormShow", &TForm1::FormShow);
+  Handler("LoadButtonClick", &TForm1::LoadButtonClick);
+  Handler("RadioVerifyClick", &TForm1::RadioVerifyClick);
+  Handler("RadioCreateClick", &TForm1::RadioCreateClick);
+  Handler("FilterButtonOnClick", &TForm1::FilterButtonOnClick);
+  Handler("FileSizeCheckBoxClick", &TForm1::FileSizeCheckBoxClick);
+  Handler("CheckBox2OnClick", &TForm1::CheckBox2OnClick);
+  Handler("Button1OnClick", &TForm1::Button1OnClick);
+  Handler("FileListBox1OnChange", &TForm1::FileListBox1OnChange);
+  Handler("NextButtonClick", &TForm1::NextButtonClick);
+  Handler("BackButtonOnClick", &TForm1::BackButtonOnClick);
+  Handler("ErrorButtonOnClick", &TForm1::ErrorButtonOnClick);
+  Handler("CommentButtonOnClick", &TForm1::CommentButtonOnClick);
+  Handler("HelpButtonOnClick", &TForm1::HelpButtonOnClick);
+  Handler("MenuPreferencesOnClick", &TForm1::MenuPreferencesOnClick);
+  Handler("MenuItem3OnClick", &TForm1::MenuItem3OnClick);
+  Handler("MenuAboutOnClick", &TForm1::MenuAboutOnClick);
+  Handler("Timer1OnTimer", &TForm1::Timer1OnTimer);
+  Load();
+  for (ui::TControl* control : RuledInputs()) ruledEnabled_[control] = control->Enabled();
+}
+
+TForm1::~TForm1() {
+  SetTimerModeSwitch(nullptr);
+  Timer1->Stop();
+}
+
+// ---- start ----
+
+void TForm1::Form1OnSetupShow(ui::TObject*) {}
+
+void TForm1::FormShow(ui::TObject*) {
+  SetTimerModeSwitch([this](bool run) { run ? StartTimerMode() : StopTimerMode(); });
+  StartFolder = dos::CurrentDir();
+  ReadOptionFile();
+  SetFocus();
+  FileListBox1->SetDirectory(StartFolder);
+  // A list that cannot be read has been reported by the reader; the program
+  // ends as it stands, nothing saved.
+  if (HasCommandLineList() && !LoadList(CommandLineList(), 3)) dos::Halt(0);
+  if (ProgramFont) SetFont(*ProgramFont);
+}
+
+// ---- modes and loading ----
+
+void TForm1::RadioVerifyClick(ui::TObject*) {
+  VerifyMode = RadioVerify->Checked() ? 1 : 0;
+  if (VerifyMode == 0) return;
+  CreateMode = 0;
+  LoadButton->SetCaption("Load");
+  SetRuled(CheckBox2, true);
+  FilterButton->Hide();
+}
+
+void TForm1::RadioCreateClick(ui::TObject*) {
+  CreateMode = RadioCreate->Checked() ? 1 : 0;
+  if (CreateMode == 0) return;
+  VerifyMode = 0;
+  LoadButton->SetCaption("Save");
+  SetRuled(CheckBox2, false);  // its tick and LogEnabled stay
+  FilterButton->Show();
+}
+
+void TForm1::LoadButtonClick(ui::TObject*) {
+  const Busy busy(busy_);
+  if (RadioVerify->Checked()) LoadListFromDialog();
+  if (RadioCreate->Checked()) ChooseTarget();
+  SetFocus();
+}
+
+void TForm1::STANDARD_OPEN() { MyFileOpenDialog->FileName.clear(); }
+
+void TForm1::STANDARD_SAVE() {
+  CheckFileSize = 0;
+  SaveDialog1->DefaultExt.clear();
+  SaveDialog1->FileName = "MyOwn";
+  SaveDialog1->Filter = "SFV File|*.SFV|MD5 Text File|*.TXT";
+  SaveDialog1->Title = "Select either SFV or MD5 for filetype mode";
+}
+
+void TForm1::LoadListFromDialog() {
+  STANDARD_OPEN();
+  if (MyFileOpenDialog->Execute()) {
+    CLEARALL();
+    // A list that could not be read keeps the dialog as it was, for another try.
+    if (LoadList(MyFileOpenDialog->FileName, 1)) MyFileOpenDialog->Renew();
+    return;
+  }
+  NextButton->SetEnabled(false);
+  SetSizeBox(false, FileSizeCheckBox->Checked());
+  BackButton->SetEnabled(false);
+  MyFileOpenDialog->Renew();
+}
+
+void TForm1::ChooseTarget() {
+  STANDARD_SAVE();
+  if (!SaveDialog1->Execute()) return;
+  // The type chosen decides, whatever extension the typed name has.
+  ChecksumMode = SaveDialog1->FilterIndex == 1 ? 1 : 0;
+  COMMONFORMOUTPUT(2);
+}
+
+bool TForm1::LoadList(const std::string& path, std::uint8_t mode) {
+  const InputHold hold(*this);
+  if (!ReadChecksumFile(path)) return false;
+  COMMONFORMOUTPUT(mode);
+  SelectFileBoxItems();
+  return true;
+}
+
+std::string TForm1::SourcePath(std::uint8_t mode) const {
+  switch (mode) {
+    case 1: return MyFileOpenDialog->FileName;
+    case 2: return SaveDialog1->FileName;
+    case 3: return CommandLineList();
+    default: return SystemOpenDialog1->FileName;
+  }
+}
+
+void TForm1::COMMONFORMOUTPUT(std::uint8_t Mode) {
+  const std::string source = SourcePath(Mode);
+  const bool listChosen = Mode == 1 || Mode == 3;
+  Edit1->SetText(Mode == 4 ? kTimerListName : SplitFileName(source, 2));
+  if (listChosen) {
+    SetRuled(RadioCreate, false);
+    SetRuled(RadioVerify, true);
+  } else if (Mode == 2) {
+    SetRuled(RadioCreate, true);
+    SetRuled(RadioVerify, false);
+  }
+  dos::ChangeDir(SplitFileName(source, 1));
+  CurrentFolder = dos::CurrentDir();
+  if (listChosen)
+    CommentButton->SetEnabled(CommentBlockRead != 0);
+  else if (Mode == 2)
+    CommentButton->SetEnabled(true);
+  Label2->SetCaption(CurrentFolder);
+  FileListBox1->SetDirectory(CurrentFolder);
+  NextButton->SetEnabled(true);
+  BackButton->SetEnabled(true);
+  if (listChosen) {
+    const bool sizes = InfoData.lbPreStoredFilesize.Count() != 0;
+    SetSizeBox(sizes, sizes);
+  }
+  FilterButton->SetEnabled(true);
+  InfoData.EditChecksum_File_Filename = SaveDialog1->FileName;
+}
+
+void TForm1::SetSizeBox(bool enabled, bool ticked) {
+  SetRuled(FileSizeCheckBox, enabled);
+  FileSizeCheckBox->SetChecked(ticked);
+}
+
+std::vector<ui::TControl*> TForm1::RuledInputs() const {
+  return {RadioVerify, RadioCreate, FileSizeCheckBox, CheckBox2, Label4};
+}
+
+void TForm1::SetRuled(ui::TControl* control, bool enabled) {
+  control->SetEnabled(enabled);
+  ruledEnabled_[control] = enabled;
+}
+
+void TForm1::SelectFileBoxItems() {
+  if (ProgramFont) Form7->SetFont(*ProgramFont);
+  Form7->Show();
+  if (InfoData.lbPreStoredFilename.Count() == 0) ReportBug(11, 0);
+  // Each entry by its name with A to Z folded, the first of equal names: one
+  // look-up per stored name keeps a large list near linear.
+  std::unordered_map<std::string, int> entries;
+  const std::vector<std::string> items = FileListBox1->Items();
+  entries.reserve(items.size());
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) entries.emplace(UpcaseString(items[i]), i);
+  std::vector<int> found;
+  const int last = InfoData.lbPreStoredFilename.Count() - 1;
+  for (int i = 0; i <= last; ++i) {
+    Form7->ProgressBar1->SetPosition(PercentOf(i, last));
+    const std::string& name = InfoData.lbPreStoredFilename[i];
+    const auto entry = entries.find(UpcaseString(name));
+    if (entry != entries.end())
+      found.push_back(entry->second);
+    else
+      InfoData.lbFileNotFound.Add(name);
+  }
+  FileListBox1->SelectIndices(found);
+  Form7->ProgressBar1->SetPosition(100);
+  Form7->Show();
+  ui::Delay(kProgressLinger);
+  Form7->Close();
+  if (InfoData.lbFileNotFound.Count() == 0) return;
+  ErrorButton->SetEnabled(true);
+  if (OptionRecord.PopupNotFound) {
+    Form5->ShowModal();
+    SetFocus();
+  }
+}
+
+void TForm1::CopySelectedFiles() {
+  for (int index : FileListBox1->SelectedIndices()) InfoData.lbSelectedFiles.Add(FileListBox1->Item(index));
+}
+
+void TForm1::CLEARALL() {
+  Edit1->SetText("");
+  SetRuled(RadioVerify, true);
+  SetRuled(RadioCreate, true);
+  BackButton->SetEnabled(false);
+  NextButton->SetEnabled(false);
+  CommentButton->SetEnabled(false);
+  ErrorButton->SetEnabled(false);
+  FileListBox1->SetItemIndex(-1);
+  ClearStore();
+  LoadButton->SetEnabled(true);
+  // A placeholder no real mask equals, so that "*.*" reads the folder again
+  // and drops the selection.
+  FileListBox1->SetMask("@");
+  FileListBox1->SetMask("*.*");
+  SetFocus();
+}
+
+// ---- the inputs ----
+
+void TForm1::DisableInputControls() {
+  for (ui::TControl* control : {static_cast<ui::TControl*>(GroupBox1), static_cast<ui::TControl*>(Edit1),
+                                static_cast<ui::TControl*>(LoadButton), static_cast<ui::TControl*>(GroupBox2)})
+    control->SetEnabled(false);
+}
+
+void TForm1::EnableInputControls() {
+  for (ui::TControl* control : {static_cast<ui::TControl*>(GroupBox1), static_cast<ui::TControl*>(Edit1),
+                                static_cast<ui::TControl*>(LoadButton), static_cast<ui::TControl*>(GroupBox2)})
+    control->SetEnabled(true);
+}
+
+void TForm1::DisableActionButtons() {
+  for (ui::TControl* button : {NextButton, BackButton, ErrorButton, CommentButton}) button->SetEnabled(false);
+}
+
+void TForm1::FollowStateRules() {
+  for (const auto& [control, enabled] : ruledEnabled_) control->SetEnabled(enabled);
+}
+
+// ---- the quick settings and the small windows ----
+
+void TForm1::FileSizeCheckBoxClick(ui::TObject*) { CheckFileSize = FileSizeCheckBox->Checked() ? 1 : 0; }
+
+void TForm1::CheckBox2OnClick(ui::TObject*) {
+  const bool ticked = CheckBox2->Checked();
+  for (ui::TControl* control : {static_cast<ui::TControl*>(Label4), static_cast<ui::TControl*>(Edit2),
+                                static_cast<ui::TControl*>(Button1)})
+    control->SetVisible(ticked);
+  LogEnabled = ticked ? 1 : 0;
+}
+
+void TForm1::Button1OnClick(ui::TObject*) {
+  if (!SaveDialog3->Execute()) return;
+  Edit2->SetText(SaveDialog3->FileName);
+  LogFileName = Edit2->Text();
+}
+
+void TForm1::FileListBox1OnChange(ui::TObject*) {}
+
+void TForm1::FilterButtonOnClick(ui::TObject*) {
+  FilterDialog->FileList = FileListBox1;
+  FilterDialog->ShowModal();
+}
+
+void TForm1::BackButtonOnClick(ui::TObject*) { CLEARALL(); }
+
+void TForm1::ErrorButtonOnClick(ui::TObject*) {
+  Form5->ShowModal();
+  SetFocus();
+}
+
+void TForm1::CommentButtonOnClick(ui::TObject*) {
+  if (RadioVerify->Checked()) {
+    Form9->Memo1->SetAlign(ui::TAlign::Client);  // over the prompt and the buttons
+    Form9->ShowModal();
+  }
+  if (RadioCreate->Checked()) {
+    Form9->Memo1->SetAlign(ui::TAlign::None);  // back to its designed place
+    Form9->SetBorderIcons(ui::biSystemMenu);
+    Form9->Memo1->SetWordWrap(false);
+    Form9->ShowModal();
+  }
+}
+
+void TForm1::HelpButtonOnClick(ui::TObject*) { ui::ShowHelpPanel(kHelpPanel); }
+
+void TForm1::MenuItem3OnClick(ui::TObject*) {
+  const Busy busy(busy_);
+  InfoData.lbSelectedFiles.Clear();
+  CopySelectedFiles();
+  InfoDataForm->ShowModal();
+  InfoData.lbSelectedFiles.Clear();
+}
+
+void TForm1::MenuAboutOnClick(ui::TObject*) {
+  AboutBox1->ShowModal();
+  SetFocus();
+}
+
+void TForm1::MenuPreferencesOnClick(ui::TObject*) {
+  // A pass holds the store and this window until it ends.
+  if (timerMode_.PassRunning()) return;
+  const Busy busy(busy_);
+  if (RunSettingsNotebook() != ui::cmOK) return;
+  if (ProgramFont) SetFont(*ProgramFont);
+  // Timer mode stopped enables every input; the window's state decides.
+  if (TimerRunning == 0) FollowStateRules();
+}
+
+// ---- a run and its follow-up ----
+
+void TForm1::NextButtonClick(ui::TObject*) {
+  if (FileListBox1->SelectedIndices().empty()) {
+    ui::MessageBox("No Files currently selected", ui::BoxKind::Information, ui::mbOK);
+    return;
+  }
+  const Busy busy(busy_);
+  InfoData.lbSelectedFiles.Clear();
+  CopySelectedFiles();
+  CheckFileSize = VerifyMode != 0 && FileSizeCheckBox->Enabled() && FileSizeCheckBox->Checked() ? 1 : 0;
+  if (LogEnabled != 0 && !CreateBadFileLog()) return;
+  const bool cancelled = RunAndTellCancelled();
+  WriteBadFileLog();  // before anything can empty the list
+  BadFileAutomatics();
+  if (OptionRecord.ShowStatistic && VerifyMode != 0 && !cancelled) UebersichtsForm->ShowModal();
+  if (LogFile.IsOpen()) LogFile.Close();
+  SetFocus();
+  CLEARALL();
+}
+
+bool TForm1::CreateBadFileLog() {
+  const std::string name = Edit2->Text();
+  const int rc = LogFile.Create(name);
+  if (rc == 0) return true;
+  ui::ErrorBox("Unable to create Logfile :" + name + "\r" + "Error Code :" + NumberToString(rc) + " " +
+               ErrorCodeText(rc));
+  return false;
+}
+
+void TForm1::WriteBadFileLog() {
+  if (!LogFile.IsOpen()) return;
+  std::string lines;
+  for (const std::string& name : InfoData.lbBadFiles.Items()) lines += name + "\r\n";
+  const int rc = LogFile.Write(lines);
+  if (rc != 0)
+    ui::ErrorBox("Unable to write Logfile :" + Edit2->Text() + "\r" + "Error Code :" + NumberToString(rc) + " " +
+                 ErrorCodeText(rc));
+}
+
+bool TForm1::RunAndTellCancelled() {
+  if (ChecksumMode == 1) {
+    SetWindowState(ui::TWindowState::Minimized);
+    Form4->RunCheck();
+    SetWindowState(ui::TWindowState::Normal);
+    return Form4->ModalResult() == ui::cmCancel;
+  }
+  // The MD5 run handles window messages while it reads: nothing here may
+  // change the store under it.
+  const InputHold hold(*this);
+  MD5Form->RunCheck();
+  return MD5CancelRequested != 0;
+}
+
+void TForm1::BadFileAutomatics() {
+  if (!OptionRecord.AutoFunctions) return;
+  Form6->AllowActions = 1;
+  if (BadCount == -1) return;
+  if (OptionRecord.AutoDeleteConfirm) Form6->ShowModal();
+  if (OptionRecord.AutoDeleteNoConfirm) ::DeleteBadFiles();
+  if (OptionRecord.AutoRename) ::RenameBadFiles();
+}
+
+// ---- timer mode ----
+
+void TForm1::StartTimerMode() { timerMode_.Start(); }
+void TForm1::StopTimerMode() { timerMode_.Stop(); }
+// A pass empties the store and drives this window: never while a handler of
+// the window (a run, a list loading, the settings) is still at work.
+void TForm1::Timer1OnTimer(ui::TObject*) {
+  if (busy_ == 0) timerMode_.Timer1OnTimer();
+}
+
+void TForm1::SetTimerInterval(std::uint32_t milliseconds) { Timer1->SetInterval(static_cast<int>(milliseconds)); }
+void TForm1::StartTimer() { Timer1->Start(); }
+void TForm1::StopTimer() { Timer1->Stop(); }
+
+void TForm1::SetVerifyMode() {
+  RadioVerify->SetChecked(true);
+  RadioVerifyClick(RadioVerify);
+}
+
+void TForm1::SetCaption(const std::string& caption) { ui::TForm::SetCaption(caption); }
+
+void TForm1::SetWaitPointer(bool wait) {
+  for (ui::TControl* control : {static_cast<ui::TControl*>(this), static_cast<ui::TControl*>(GroupBox1),
+                                static_cast<ui::TControl*>(GroupBox2), static_cast<ui::TControl*>(FileListBox1)})
+    control->SetBusyPointer(wait);
+}
+
+void TForm1::UnselectFiles() { FileListBox1->SetAllSelected(false); }
+
+void TForm1::PrepareList(const std::string& path) {
+  SystemOpenDialog1->FileName = path;
+  COMMONFORMOUTPUT(4);
+  SelectFileBoxItems();
+  CopySelectedFiles();
+}
+
+void TForm1::DeleteBadFiles() { ::DeleteBadFiles(); }
+void TForm1::RenameBadFiles() { ::RenameBadFiles(); }

@@ -1,0 +1,453 @@
+// The main window driven as a person drives it: load a list or choose a
+// target, select, run, and the follow-up, with the program's own windows.
+
+#include "run_harness.h"
+
+#include "checking/bad_files_window.h"
+#include "checking/data_store_window.h"
+#include "checking/main_window.h"
+#include "checking/missing_files_window.h"
+#include "checking/progress_window.h"
+#include "checking/summary_window.h"
+#include "filebox/file_open_dialog.h"
+#include "lists/comment_editor.h"
+#include "platform/dos/result_codes.h"
+#include "platform/ui/application.h"
+#include "settings/settings_notebook.h"
+#include "support/faulty_file_system.h"
+#include "support/fixed_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr const char* kGood = "abc";  // CRC-32 352441C2
+constexpr const char* kSfv = "a.txt 352441C2\r\nb.txt 352441C2\r\n";
+
+class NoPause : public ui::Pause {
+ public:
+  void Wait(int) override {}
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    ui::SetPause(&noPause_);
+    // The settings the program had saved before: its defaults.
+    SetDefaultOptions();
+    const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
+    drive.WriteFile("PROG/OptionFile.OPT", std::string(bytes.begin(), bytes.end()));
+    ProgramDir = drive.Os2("PROG\\");
+    drive.WriteFile("DATA/a.txt", kGood);
+    drive.WriteFile("DATA/b.txt", "abd");
+    drive.WriteFile("DATA/c.txt", kGood);
+    drive.WriteFile("DATA/list.sfv", kSfv);
+    harness_.otherShowing = [this](ui::ModalShowing& showing) { return Answer(showing); };
+  }
+  ~MainWindowTest() override {
+    if (form.WindowOpen()) form.Close();
+    ui::SetPause(nullptr);
+  }
+
+  // The first showing of the main window, as the program starts it.
+  void Start() { form.Show(); }
+
+  // "Load " in verify mode, the program's file-open dialog accepting the list.
+  void LoadList(const std::string& relative) {
+    openAnswer = relative.empty() ? std::string() : drive.Os2(relative);
+    form.LoadButton->Click();
+  }
+  // "Save" in create mode, the save dialog choosing the target and its type.
+  void ChooseTarget(const std::string& relative, int type) {
+    saveAnswer = drive.Os2(relative);
+    saveType = type;
+    form.RadioCreate->Click();
+    form.LoadButton->Click();
+  }
+  void SelectAll() { form.FileListBox1->SetAllSelected(true); }
+  std::vector<std::string> Selected() const {
+    std::vector<std::string> names;
+    for (int i : form.FileListBox1->SelectedIndices()) names.push_back(form.FileListBox1->Item(i));
+    return names;
+  }
+  std::vector<std::string> Texts(const TTextList& list) const { return list.Items(); }
+
+  int Answer(ui::ModalShowing& showing) {
+    shownForms.push_back(showing.caption);
+    if (showing.form == MyFileOpenDialog) {
+      if (openAnswer.empty()) return ui::cmCancel;
+      MyFileOpenDialog->FileName = openAnswer;
+      return ui::cmOK;
+    }
+    if (showing.kind == ui::ModalShowing::Kind::SaveDialog) {
+      if (saveAnswer.empty()) return ui::cmCancel;
+      showing.fileName = saveAnswer;
+      showing.filterIndex = saveType;
+      return ui::cmOK;
+    }
+    if (showing.form != nullptr && showing.form == NotebookDlg1) {
+      if (inNotebook) inNotebook(*NotebookDlg1);
+      NotebookDlg1->OkButton->Click();
+      return ui::cmNull;
+    }
+    if (showing.form == UebersichtsForm) {
+      summaries.push_back(UebersichtsForm->Label5->Caption() + "/" + UebersichtsForm->Label6->Caption() + "/" +
+                          UebersichtsForm->Label4->Caption());
+      return ui::cmOK;
+    }
+    if (showing.form == Form5 || showing.form == Form6 || showing.form == InfoDataForm || showing.form == Form9)
+      return ui::cmOK;
+    return RunHarness::kPassOn;
+  }
+
+  RunHarness harness_;
+  TempDrive& drive = harness_.drive;
+  TForm1& form = *Form1;
+  NoPause noPause_;
+  std::string openAnswer;
+  std::string saveAnswer;
+  int saveType = 1;
+  std::function<void(TNotebookDlg1&)> inNotebook;
+  std::vector<std::string> shownForms;
+  std::vector<std::string> summaries;
+};
+
+// Every control the window's state rules set, in one line.
+std::string Controls(const TForm1& f) {
+  auto on = [](const ui::TControl* c) { return c->Enabled() ? "1" : "0"; };
+  auto tick = [](bool t) { return t ? "x" : "-"; };
+  return "edit=" + f.Edit1->Text() + " verify=" + on(f.RadioVerify) + tick(f.RadioVerify->Checked()) +
+         " create=" + on(f.RadioCreate) + tick(f.RadioCreate->Checked()) + " load=" + f.LoadButton->Caption() +
+         on(f.LoadButton) + " size=" + on(f.FileSizeCheckBox) + tick(f.FileSizeCheckBox->Checked()) +
+         " log=" + on(f.CheckBox2) + " filter=" + on(f.FilterButton) + (f.FilterButton->Visible() ? "v" : "h") +
+         " next=" + on(f.NextButton) + " back=" + on(f.BackButton) + " comment=" + on(f.CommentButton) +
+         " error=" + on(f.ErrorButton);
+}
+
+TEST_F(MainWindowTest, TheControlsFollowTheStateRules) {
+  drive.WriteFile("DATA/sizes.sfv", ";  3 a.txt\r\n;!SFV_COMMENT_START\r\n;x\r\n;!SFV_COMMENT_END\r\na.txt 352441C2\r\n"
+                                    "gone.txt 352441C2\r\n");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::string expected;
+  };
+  const std::vector<Step> steps = {
+      {"start", [&] { Start(); },
+       "edit= verify=1x create=1- load=Load 1 size=0x log=0 filter=0h next=0 back=0 comment=0 error=0"},
+      {"Create clicked", [&] { form.RadioCreate->Click(); },
+       "edit= verify=1- create=1x load=Save1 size=0x log=0 filter=0v next=0 back=0 comment=0 error=0"},
+      {"Verify clicked", [&] { form.RadioVerify->Click(); },
+       "edit= verify=1x create=1- load=Load1 size=0x log=1 filter=0h next=0 back=0 comment=0 error=0"},
+      {"list with sizes, a comment and a missing name", [&] { LoadList("DATA\\sizes.sfv"); },
+       "edit=sizes.sfv verify=1x create=0- load=Load1 size=1x log=1 filter=1h next=1 back=1 comment=1 error=1"},
+      {"open dialog cancelled", [&] { LoadList(""); },
+       "edit=sizes.sfv verify=1x create=0- load=Load1 size=0x log=1 filter=1h next=0 back=0 comment=1 error=1"},
+      {"list without sizes", [&] { LoadList("DATA\\list.sfv"); },
+       "edit=list.sfv verify=1x create=0- load=Load1 size=0- log=1 filter=1h next=1 back=1 comment=0 error=0"},
+      {"Back", [&] { form.BackButton->Click(); },
+       "edit= verify=1x create=1- load=Load1 size=0- log=1 filter=1h next=0 back=0 comment=0 error=0"},
+      {"target chosen", [&] { ChooseTarget("DATA\\new.md5", 2); },
+       "edit=new.md5 verify=0- create=1x load=Save1 size=0- log=0 filter=1v next=1 back=1 comment=1 error=0"},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(Controls(form), step.expected) << step.what;
+  }
+  // The target's type decides the checksum mode, whatever its extension says.
+  EXPECT_EQ(ChecksumMode, 0);
+  EXPECT_EQ(CreateMode, 1);
+  EXPECT_EQ(InfoData.EditChecksum_File_Filename, drive.Os2("DATA\\new.md5"));
+  EXPECT_EQ(form.Label2->Caption(), drive.Os2("DATA"));
+}
+
+TEST_F(MainWindowTest, AListSelectsItsFilesByNameWithoutCaseAndCollectsTheMissingOnes) {
+  std::string list = "A.TXT 352441C2\r\na.txt 352441C2\r\n\x84.txt 352441C2\r\n";  // an umlaut in another case
+  drive.WriteFile("DATA/\x8E.txt", kGood);
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "f" + std::to_string(1000 + i) + ".bin";
+    drive.WriteFile("DATA/" + name, "");
+    list += name + " 00000000\r\n";
+  }
+  drive.WriteFile("DATA/many.sfv", list);
+  Start();
+  OptionRecord.PopupNotFound = true;
+  LoadList("DATA\\many.sfv");
+
+  const std::vector<std::string> selected = Selected();
+  ASSERT_EQ(selected.size(), 301u);  // a.txt once, the 300 others however far down
+  EXPECT_EQ(selected.front(), "a.txt");
+  EXPECT_EQ(Texts(InfoData.lbFileNotFound), std::vector<std::string>{"\x84.txt"});
+  EXPECT_TRUE(form.ErrorButton->Enabled());
+  EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), Form5->Caption()), 1);
+  EXPECT_FALSE(Form7->WindowOpen());
+}
+
+TEST_F(MainWindowTest, NextWithNothingSelectedKeepsTheList) {
+  Start();
+  LoadList("DATA\\list.sfv");
+  form.FileListBox1->SetAllSelected(false);
+  form.NextButton->Click();
+  ASSERT_EQ(harness_.boxes.size(), 1u);
+  EXPECT_EQ(harness_.boxes[0].text, "No Files currently selected");
+  EXPECT_EQ(harness_.runWindows, 0);
+  EXPECT_EQ(StoredNames.Count(), 2);
+  EXPECT_TRUE(form.NextButton->Enabled());
+}
+
+// Load, select, run, the automatic rename, the summary, and back to the start.
+TEST_F(MainWindowTest, AVerifyRunEndsInItsFollowUpAndTheStartState) {
+  drive.WriteFile("DATA/b.txt.BAD", "older");  // a rename never replaces it
+  drive.WriteFile("DATA/c.txt", "abd");
+  drive.WriteFile("DATA/list.sfv", kSfv + std::string("c.txt 352441C2\r\n"));
+  Start();
+  OptionRecord.AutoFunctions = true;
+  OptionRecord.AutoDeleteConfirm = false;
+  OptionRecord.AutoRename = true;
+  OptionRecord.ShowStatistic = true;
+  form.RadioVerify->Click();  // the log box is there in verify mode
+  LoadList("DATA\\list.sfv");
+  form.CheckBox2->Click();
+  form.Edit2->SetText(drive.Os2("bad.log"));
+  drive.WriteFile("bad.log", "old contents");
+  ASSERT_EQ(Selected().size(), 3u);
+
+  form.NextButton->Click();
+
+  EXPECT_EQ(harness_.runWindows, 1);
+  EXPECT_EQ(summaries, std::vector<std::string>{"3/1/2"});
+  EXPECT_EQ(drive.ReadFile("DATA/b.txt.BAD"), "older");
+  EXPECT_TRUE(drive.Exists("DATA/b.txt"));
+  EXPECT_EQ(drive.ReadFile("DATA/c.txt.BAD"), "abd");
+  EXPECT_EQ(drive.ReadFile("bad.log"), "b.txt\r\nc.txt\r\n");
+  EXPECT_FALSE(LogFile.IsOpen());
+  EXPECT_EQ(Form6->AllowActions, 1);
+  // Back at the start: the store empty, the folder listed again with nothing selected.
+  EXPECT_EQ(StoredNames.Count(), 0);
+  EXPECT_EQ(InfoData.lbBadFiles.Count(), 0);
+  EXPECT_TRUE(Selected().empty());
+  EXPECT_EQ(form.Edit1->Text(), "");
+  EXPECT_FALSE(form.NextButton->Enabled());
+  EXPECT_EQ(form.WindowState(), ui::TWindowState::Normal);
+}
+
+TEST_F(MainWindowTest, TheSummaryFollowsWhetherTheRunWasCancelled) {
+  struct Case {
+    const char* what;
+    std::uint8_t mode;
+    const char* list;
+    bool cancel;
+    std::size_t summaries;
+  };
+  const Case cases[] = {
+      {"CRC-32 run", 1, "list.sfv", false, 1},
+      {"CRC-32 run cancelled", 1, "list.sfv", true, 0},
+      {"MD5 run", 0, "list.md5", false, 1},
+      {"MD5 run cancelled", 0, "list.md5", true, 0},
+  };
+  drive.WriteFile("DATA/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");
+  Start();
+  OptionRecord.ShowStatistic = true;
+  for (const Case& c : cases) {
+    summaries.clear();
+    LoadList(std::string("DATA\\") + c.list);
+    ASSERT_EQ(ChecksumMode, c.mode) << c.what;
+    harness_.duringRun = c.cancel && c.mode == 1 ? std::function<void()>([] { Form4->BitBtn1->Click(); }) : nullptr;
+    // A file gone after it was selected cancels the MD5 run, as its Cancel button does.
+    if (c.mode == 0 && c.cancel) std::remove(drive.Linux("DATA/a.txt").c_str());
+    form.NextButton->Click();
+    EXPECT_EQ(summaries.size(), c.summaries) << c.what;
+    drive.WriteFile("DATA/a.txt", kGood);
+  }
+}
+
+TEST_F(MainWindowTest, TheWindowHoldsItsInputWhileAnMd5RunHandlesMessages) {
+  drive.WriteFile("DATA/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");
+  Start();
+  LoadList("DATA\\list.md5");
+  bool heldDuringRun = false;
+  harness_.atEnd = [&] {
+    heldDuringRun = form.InputHeld();
+    form.MenuItem3->Click();  // the "Info" window would copy into the running store
+    MD5Form->BitBtn1->Click();
+  };
+  form.NextButton->Click();
+  EXPECT_TRUE(heldDuringRun);
+  EXPECT_FALSE(form.InputHeld());
+  EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), InfoDataForm->Caption()), 0);
+}
+
+TEST_F(MainWindowTest, ALogThatCannotBeCreatedStopsTheRunUntilItsNameIsMended) {
+  Start();
+  form.RadioVerify->Click();  // the log box is there in verify mode
+  LoadList("DATA\\list.sfv");
+  form.CheckBox2->Click();
+  form.Edit2->SetText(drive.Os2("NOFOLDER\\bad.log"));
+  form.NextButton->Click();
+  ASSERT_EQ(harness_.boxes.size(), 1u);
+  EXPECT_EQ(harness_.boxes[0].text.rfind("Unable to create Logfile :" + drive.Os2("NOFOLDER\\bad.log") + "\rError Code :3 ", 0), 0u)
+      << harness_.boxes[0].text;
+  EXPECT_EQ(harness_.runWindows, 0);
+  EXPECT_EQ(Selected().size(), 2u);
+
+  form.Edit2->SetText(drive.Os2("bad.log"));
+  form.NextButton->Click();
+  EXPECT_EQ(harness_.runWindows, 1);
+  EXPECT_EQ(Texts(InfoData.lbSelectedFiles).size(), 0u);  // emptied by the return to the start
+  EXPECT_EQ(drive.ReadFile("bad.log"), "b.txt\r\n");
+}
+
+TEST_F(MainWindowTest, ConfirmedSettingsKeepTheRulesOfTheWindowsState) {
+  Start();
+  LoadList("DATA\\list.sfv");
+  const std::string before = Controls(form);
+  form.MenuPreferences->Click();
+  EXPECT_EQ(Controls(form), before);
+  EXPECT_EQ(form.Caption(), "Tarvelo");
+}
+
+// Timer mode started from the settings: a pass over a tree marks the good
+// folders, deletes a bad file (automatics on) and leaves the window waiting.
+TEST_F(MainWindowTest, ATimerPassStartedFromTheSettingsMarksTheGoodFolders) {
+  drive.WriteFile("TREE/GOOD/a.txt", kGood);
+  drive.WriteFile("TREE/GOOD/list.sfv", "a.txt 352441C2\r\n");
+  drive.WriteFile("TREE/BAD/a.txt", "abd");
+  drive.WriteFile("TREE/BAD/list.SFV", "a.txt 352441C2\r\n");
+  drive.WriteFile("TREE/MISSING/list.sfv", "a.txt 352441C2\r\n");
+  Start();
+  OptionRecord.TimerPath = drive.Os2("TREE");
+  OptionRecord.TimerMinutes = 30;
+  OptionRecord.DirMessage = "ALL_OK";
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.TimerEnabled = true;
+  OptionRecord.AutoFunctions = true;
+  OptionRecord.AutoDeleteConfirm = false;
+  OptionRecord.AutoDeleteNoConfirm = true;
+  inNotebook = [](TNotebookDlg1& n) {
+    if (!n.CheckBoxTimerControl->Checked()) n.CheckBoxTimerControl->Click();
+    n.TimerButton->Click();
+  };
+  form.MenuPreferences->Click();
+  ASSERT_EQ(form.TimerMode().CurrentState(), TTimerMode::State::Waiting);
+  EXPECT_EQ(form.Caption(), kWaitingCaption);
+  EXPECT_EQ(form.Timer1->ActiveInterval(), 1800000);
+  EXPECT_FALSE(form.LoadButton->Enabled());
+
+  int notebooksDuringPass = -1;
+  harness_.duringRun = [&] {
+    const std::size_t shown = shownForms.size();
+    form.MenuPreferences->Click();  // the settings never open during a pass
+    notebooksDuringPass = static_cast<int>(shownForms.size() - shown);
+  };
+  form.Timer1->OnTimer(form.Timer1);
+
+  EXPECT_TRUE(drive.Exists("TREE/GOOD/ALL_OK"));
+  EXPECT_FALSE(drive.Exists("TREE/BAD/ALL_OK"));
+  EXPECT_FALSE(drive.Exists("TREE/MISSING/ALL_OK"));
+  EXPECT_FALSE(drive.Exists("TREE/BAD/a.txt"));  // deleted in the list's folder
+  EXPECT_EQ(notebooksDuringPass, 0);
+  EXPECT_EQ(form.Edit1->Text(), "<Timer controled>");
+  EXPECT_FALSE(form.NextButton->Enabled());
+  EXPECT_TRUE(form.Timer1->Running());
+
+  // Stopping timer mode from the settings gives the window back in its start state.
+  inNotebook = [](TNotebookDlg1& n) { n.TimerButton->Click(); };
+  form.MenuPreferences->Click();
+  EXPECT_EQ(form.TimerMode().CurrentState(), TTimerMode::State::Off);
+  EXPECT_FALSE(form.Timer1->Running());
+  EXPECT_EQ(form.Caption(), kProgramCaption);
+  EXPECT_TRUE(form.RadioVerify->Enabled());
+  EXPECT_TRUE(form.RadioCreate->Enabled());
+  EXPECT_TRUE(form.LoadButton->Enabled());
+}
+
+TEST_F(MainWindowTest, TheCommentWindowCoversItsButtonsOnlyForALoadedList) {
+  Start();
+  ChooseTarget("DATA\\new.sfv", 1);
+  form.CommentButton->Click();
+  EXPECT_EQ(Form9->Memo1->Align(), ui::TAlign::None);
+  EXPECT_FALSE(Form9->Memo1->WordWrap());
+  form.BackButton->Click();
+  form.RadioVerify->Click();
+  drive.WriteFile("DATA/c.sfv", ";!SFV_COMMENT_START\r\n;x\r\n;!SFV_COMMENT_END\r\na.txt 352441C2\r\n");
+  LoadList("DATA\\c.sfv");
+  form.CommentButton->Click();
+  EXPECT_EQ(Form9->Memo1->Align(), ui::TAlign::Client);
+  EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), Form9->Caption()), 2);
+}
+
+// ---- the command line, start and shutdown ----
+
+class CommandLineTest : public MainWindowTest {
+ protected:
+  void StartWith(const std::string& parameter) {
+    ui::Application()->SetParameters({parameter, "IGNORED"});
+    Start();
+  }
+  ~CommandLineTest() override { ui::Application()->SetParameters({}); }
+  RecordingHalt halt_;
+};
+
+TEST_F(CommandLineTest, AGoodListIsLoadedReadyToVerify) {
+  StartWith(drive.Linux("DATA/list.sfv"));  // a Linux path, as the shell gives it
+  EXPECT_EQ(form.Edit1->Text(), "list.sfv");
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"a.txt", "b.txt"}));
+  EXPECT_TRUE(form.NextButton->Enabled());
+  EXPECT_FALSE(form.RadioCreate->Enabled());
+  EXPECT_EQ(CurrentFolder, drive.Os2("DATA"));
+  EXPECT_EQ(halt_.calls, 0);
+}
+
+TEST_F(CommandLineTest, AListThatCannotBeReadEndsTheProgramWithoutSavingTheSettings) {
+  drive.WriteFile("DATA/empty.sfv", "");
+  for (const char* list : {"DATA/missing.sfv", "DATA/empty.sfv"}) {
+    EXPECT_THROW(StartWith(drive.Linux(list)), HaltCalled) << list;
+    EXPECT_EQ(halt_.lastExitCode, 0);
+    form.Close();
+  }
+  ASSERT_GE(harness_.boxes.size(), 1u);  // the missing list's box; an empty list ends silently
+  EXPECT_EQ(harness_.boxes.size(), 1u);
+}
+
+class ShutdownTest : public MainWindowTest {
+ protected:
+  // The program's message loop until a posted call closes the main window.
+  void RunTheProgram() {
+    std::thread closer([] { ui::RunOnGuiThread([] { Form1->Close(); }); });
+    ui::Application()->Run(form);
+    closer.join();
+    harness_.program.Root().Shutdown();
+  }
+  TOptionRecord SavedRecord() const {
+    TOptionBytes bytes{};
+    const std::string text = drive.ReadFile("PROG/OptionFile.OPT");
+    std::copy(text.begin(), text.end(), bytes.begin());
+    return DecodeOptionRecord(bytes);
+  }
+};
+
+TEST_F(ShutdownTest, TheSettingsAreSavedWithTheCheckingWindowsSize) {
+  RunTheProgram();
+  const TOptionRecord saved = SavedRecord();
+  EXPECT_EQ(saved.ProgressHeight, 404);
+  EXPECT_EQ(saved.ProgressWidth, 661);
+}
+
+TEST_F(ShutdownTest, SettingsThatCouldNotBeReadAreNeverOverwritten) {
+  drive.WriteFile("PROG/OptionFile.OPT", std::string(OptionRecordSize, '\1'));
+  {
+    FaultyFileSystem faults;
+    faults.Fail(FaultyFileSystem::Op::Open, drive.Os2("PROG\\OptionFile.OPT"), dos::ERROR_ACCESS_DENIED);
+    RunTheProgram();
+  }
+  EXPECT_EQ(drive.ReadFile("PROG/OptionFile.OPT"), std::string(OptionRecordSize, '\1'));
+}
+
+}  // namespace
