@@ -3,27 +3,36 @@
 #include "base/run_state.h"
 #include "platform/ui/application.h"
 
+#include <utility>
+
 TInfoDataStore InfoData;
 
-int TTextList::Add(const std::string& text) {
+int TTextList::Add(std::string text) {
   ui::AssertGuiThread("the working data store");
   const int index = Count();
-  items_.push_back(text);
-  // Only the first entry of a name is ever found, so a later duplicate leaves the key alone.
-  firstIndex_.try_emplace(UpcaseString(text), index);
+  items_.push_back(std::move(text));
+  firstIndex_.Insert(index, items_);  // a later duplicate leaves the first one found
   return index;
+}
+
+void TTextList::AddAll(TTextList&& other) {
+  ui::AssertGuiThread("the working data store");
+  if (items_.empty()) {
+    items_ = std::move(other.items_);
+    firstIndex_ = std::move(other.firstIndex_);
+  } else {
+    for (std::string& text : other.items_) Add(std::move(text));
+  }
+  other.Clear();
 }
 
 void TTextList::Clear() {
   ui::AssertGuiThread("the working data store");
-  items_.clear();
-  firstIndex_.clear();
+  items_ = std::vector<std::string>();  // "= {}" would keep the capacity
+  firstIndex_.Clear();
 }
 
-int TTextList::IndexOf(const std::string& text) const {
-  const auto found = firstIndex_.find(UpcaseString(text));
-  return found == firstIndex_.end() ? -1 : found->second;
-}
+int TTextList::IndexOf(const std::string& text) const { return firstIndex_.Find(text, items_); }
 
 void TInfoDataStore::ClearData() {
   for (TTextList* list : {&lbPreStoredChecksum, &lbPreStoredFilename, &lbPreStoredFilesize, &lbFilesChecksum,

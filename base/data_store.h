@@ -6,9 +6,10 @@
 // ui::RunOnGuiThread / ui::UpdateOnGuiThread; in debug builds a change made on
 // any other thread ends the program at once.
 
+#include "base/name_index.h"
+
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // A list of texts kept in the order added, duplicates allowed.
@@ -17,8 +18,10 @@ class TTextList {
   int Count() const { return static_cast<int>(items_.size()); }
   const std::string& Get(int index) const { return items_.at(static_cast<std::size_t>(index)); }
   const std::string& operator[](int index) const { return Get(index); }
-  int Add(const std::string& text);
-  void Clear();
+  int Add(std::string text);
+  // Moves every entry of other behind the entries of this list; other is left empty.
+  void AddAll(TTextList&& other);
+  void Clear();  // gives its memory back too
   // The first entry equal to text, letters A to Z without case, every other
   // byte by value; -1 when there is none. Constant time.
   int IndexOf(const std::string& text) const;
@@ -26,7 +29,7 @@ class TTextList {
 
  private:
   std::vector<std::string> items_;
-  std::unordered_map<std::string, int> firstIndex_;  // key: A to Z folded
+  TNameIndex firstIndex_;  // only the first entry of a name is ever found
 };
 
 struct TInfoDataStore {

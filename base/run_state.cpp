@@ -24,19 +24,21 @@ std::optional<ui::TFont> ProgramFont;
 
 void TStoredNames::Add(const std::string& name) {
   ui::AssertGuiThread("StoredNames");
-  names_.try_emplace(UpcaseString(name), name);
+  if (Contains(name)) return;
+  names_.push_back(name);
+  index_.Insert(Count() - 1, names_);
 }
 
 void TStoredNames::Clear() {
   ui::AssertGuiThread("StoredNames");
-  names_.clear();
+  names_ = std::vector<std::string>();
+  index_.Clear();
 }
 
 std::vector<std::string> TStoredNames::Names() const {
-  std::vector<std::string> names;
-  names.reserve(names_.size());
-  for (const auto& entry : names_) names.push_back(entry.second);
-  return names;
+  std::vector<std::string> sorted = names_;
+  std::sort(sorted.begin(), sorted.end(), dos::LessIgnoringCase);
+  return sorted;
 }
 
 std::string NumberToString(std::int32_t value) { return std::to_string(value); }

@@ -6,12 +6,12 @@
 // through ui::RunOnGuiThread / ui::UpdateOnGuiThread; StoredNames, like the
 // working data store, checks this in debug builds.
 
+#include "base/name_index.h"
 #include "platform/dos/file_system.h"
 #include "platform/ui/fonts.h"
 
 #include <cstdint>
 #include <optional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,18 +20,21 @@ std::string UpcaseString(const std::string& s);
 
 // A sorted list that takes each stored name once. Names are compared with the
 // letters A to Z taken without case; every other byte, the code page 850
-// letters too, by its value. Keyed by the folded name, so that the comparisons
-// are plain byte compares; the name as first added is kept beside it.
+// letters too, by its value, and a name sorts before a longer one that begins
+// with it. Each name is held once, as first added; the sorted order is made
+// when it is asked for, since only the count and the look-up are needed on
+// the way.
 class TStoredNames {
  public:
   void Add(const std::string& name);  // a duplicate changes nothing
   int Count() const { return static_cast<int>(names_.size()); }
-  bool Contains(const std::string& name) const { return names_.count(UpcaseString(name)) != 0; }
+  bool Contains(const std::string& name) const { return index_.Find(name, names_) >= 0; }
   void Clear();
   std::vector<std::string> Names() const;  // in sorted order
 
  private:
-  std::map<std::string, std::string> names_;
+  std::vector<std::string> names_;  // in the order first added
+  TNameIndex index_;
 };
 
 extern std::uint8_t VerifyMode;

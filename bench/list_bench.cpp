@@ -86,12 +86,16 @@ void LookUpEveryName(benchmark::State& state) {
   InfoData.ClearData();
 }
 
-// The heap a read adds at its highest, against the list's size.
+// The heap a read adds at its highest, against the list's size, and what of
+// it ClearData does not give back.
 void ReadSfvListPeakMemory(benchmark::State& state) {
   constexpr double kMostPerListByte = 3.0;
+  constexpr double kMostKeptPerListByte = 0.01;
   const BenchList list(static_cast<int>(state.range(0)));
+  const double listBytes = static_cast<double>(list.Size());
   OptionRecord.ErrorMode = 3;
   double perListByte = 0;
+  double keptPerListByte = 0;
   for (auto _ : state) {
     state.PauseTiming();
     InfoData.ClearData();
@@ -99,13 +103,19 @@ void ReadSfvListPeakMemory(benchmark::State& state) {
     ResetHeapPeak();
     state.ResumeTiming();
     if (!ReadChecksumFile(list.Path())) state.SkipWithError("the list could not be read");
-    perListByte = static_cast<double>(HeapPeakBytes() - before) / static_cast<double>(list.Size());
+    state.PauseTiming();
+    perListByte = static_cast<double>(HeapPeakBytes() - before) / listBytes;
+    InfoData.ClearData();
+    keptPerListByte = (static_cast<double>(LiveHeapBytes()) - static_cast<double>(before)) / listBytes;
+    state.ResumeTiming();
   }
-  state.counters["list_MB"] = static_cast<double>(list.Size()) / 1e6;
+  state.counters["list_MB"] = listBytes / 1e6;
   state.counters["peak_per_list_byte"] = perListByte;
+  state.counters["kept_after_clear_per_list_byte"] = keptPerListByte;
   if (perListByte >= kMostPerListByte)
     state.SkipWithError(("the read needs " + std::to_string(perListByte) + " times the list's size").c_str());
-  InfoData.ClearData();
+  else if (keptPerListByte >= kMostKeptPerListByte)
+    state.SkipWithError(("ClearData keeps " + std::to_string(keptPerListByte) + " times the list's size").c_str());
 }
 
 BENCHMARK(ReadSfvList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

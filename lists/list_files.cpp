@@ -49,21 +49,18 @@ class TBreather {
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-struct TStoredEntry {
-  std::string checksum;
-  std::string name;
-};
-
 // One read of a list. What it finds reaches the store only when the whole file
-// has been read, so a read that fails leaves the store as it was.
+// has been read, so a read that fails leaves the store as it was; then it is
+// moved there, not copied, so that a big list is held once.
 struct TListRead {
   dos::File file;
   dos::TextReader text{file, kMaxLineLength, true};  // the byte 26 ends a line too
   TBreather breather;
   std::string line;
   int commentLineCount = 0;
-  std::vector<TStoredEntry> entries;
-  std::vector<std::string> sizes;
+  TTextList checksums;
+  TTextList names;  // entry i belongs to checksum i
+  TTextList sizes;
   std::vector<std::string> comments;  // lines of the blocks that ended at their tag
   int checksumMode = -1;  // of the last entry line; -1 before the first
 };
@@ -112,7 +109,8 @@ bool ReportInvalidEntry(const std::string& line) {
 // count as an entry that is not found. Only the places that open or create a
 // file refuse such names.
 void AddEntry(TListRead& read, std::string checksum, std::string name) {
-  read.entries.push_back({std::move(checksum), std::move(name)});
+  read.checksums.Add(std::move(checksum));
+  read.names.Add(std::move(name));
 }
 
 void ParseMd5Line(TListRead& read) { AddEntry(read, read.line.substr(0, 32), read.line.substr(34)); }
@@ -196,7 +194,7 @@ ReadOutcome ReadListLines(TListRead& read) {
       continue;
     }
     std::string size = SizeTextOf(read.line);
-    if (!size.empty()) read.sizes.push_back(std::move(size));
+    if (!size.empty()) read.sizes.Add(std::move(size));
     if (StartsWith(read.line, kCommentTag) && !OptionRecord.IgnoreSfvComments && !ReadCommentBlock(read))
       return read.text.Error() != 0 ? ReadOutcome::ReadFailed : ReadOutcome::CommentBlockFailed;
   }
@@ -206,15 +204,15 @@ ReadOutcome ReadListLines(TListRead& read) {
 // The blocks that ended go to the memo also when a later block failed and
 // the file was read again without blocks (held), but only once the whole read
 // has succeeded.
-void StoreListRead(const TListRead& read, const std::vector<std::string>& held) {
+void StoreListRead(TListRead& read, const std::vector<std::string>& held) {
   for (const std::string& line : held) CommentMemo.Add(line);
   for (const std::string& line : read.comments) CommentMemo.Add(line);
-  for (const TStoredEntry& entry : read.entries) {
-    InfoData.lbPreStoredChecksum.Add(entry.checksum);
-    InfoData.lbPreStoredFilename.Add(entry.name);
-    StoredNames.Add(entry.name);
-  }
-  for (const std::string& size : read.sizes) InfoData.lbPreStoredFilesize.Add(size);
+  TTextList& names = InfoData.lbPreStoredFilename;
+  const int first = names.Count();
+  InfoData.lbPreStoredChecksum.AddAll(std::move(read.checksums));
+  names.AddAll(std::move(read.names));
+  for (int i = first; i < names.Count(); ++i) StoredNames.Add(names[i]);
+  InfoData.lbPreStoredFilesize.AddAll(std::move(read.sizes));
   if (read.checksumMode >= 0) ChecksumMode = static_cast<std::uint8_t>(read.checksumMode);
 }
 

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,6 +72,41 @@ TEST(TextList, HundredThousandEntriesAreAllFoundAtTheirFirstIndex) {
   for (int i = 0; i < kCount; ++i) misses += list.IndexOf("FILE" + std::to_string(i) + ".BIN") != i;
   EXPECT_EQ(misses, 0);
   EXPECT_EQ(list.Count(), kCount + 1);
+}
+
+TEST(TextList, AddAllMovesEveryEntryBehindAndFindsTheFirstOfEachName) {
+  struct Case {
+    std::vector<std::string> before, added;
+    std::vector<std::string> after;
+    std::vector<std::pair<std::string, int>> found;
+  } cases[] = {
+      {{}, {"b.txt", "A.TXT", "a.txt"}, {"b.txt", "A.TXT", "a.txt"}, {{"a.TXT", 1}, {"B.TXT", 0}, {"c", -1}}},
+      {{"a.txt", "x"}, {"X", "b.txt", "A.TXT"}, {"a.txt", "x", "X", "b.txt", "A.TXT"},
+       {{"A.txt", 0}, {"x", 1}, {"B.txt", 3}, {"\x84", -1}}},
+      {{"one"}, {}, {"one"}, {{"ONE", 0}}},
+  };
+  for (const Case& c : cases) {
+    TTextList list = ListOf(c.before);
+    TTextList other = ListOf(c.added);
+    list.AddAll(std::move(other));
+    EXPECT_EQ(list.Items(), c.after);
+    for (const auto& [name, index] : c.found) EXPECT_EQ(list.IndexOf(name), index) << name;
+    EXPECT_EQ(other.Count(), 0);  // left empty, and usable again
+    EXPECT_EQ(other.IndexOf(c.added.empty() ? "" : c.added[0]), -1);
+    other.Add("later");
+    EXPECT_EQ(other.IndexOf("LATER"), 0);
+    list.Add("LATER");
+    EXPECT_EQ(list.IndexOf("later"), static_cast<int>(c.after.size()));
+  }
+}
+
+TEST(TextList, AListMovedAwayIsEmptyAndTakesEntriesAgain) {
+  TTextList list = ListOf({"a.txt", "b.txt"});
+  const TTextList taken = std::move(list);
+  EXPECT_EQ(taken.IndexOf("B.TXT"), 1);
+  EXPECT_EQ(list.IndexOf("a.txt"), -1);  // moved from: empty, and usable again
+  list.Add("c.txt");
+  EXPECT_EQ(list.IndexOf("C.TXT"), 0);
 }
 
 TEST(DataStore, ClearDataEmptiesTheRunsListsAndKeepsTheTimerListsAndTarget) {

@@ -157,6 +157,21 @@ TEST_F(ListFilesTest, StoredNamesTakeEachNameOnceWithoutCaseOfAToZ) {
   EXPECT_EQ(StoredNames.Count(), 3);
 }
 
+// The reader only adds: a second list lands behind what the store holds, and
+// its names count with the first list's under the same case rule.
+TEST_F(ListFilesTest, ASecondReadAddsBehindTheFirstWithOneCountPerName) {
+  ASSERT_TRUE(Read("; 10  12:00:00 01/02/2003 a.txt\r\na.txt 1111AAAA\r\nB.TXT 2222BBBB\r\n"));
+  ASSERT_TRUE(Read("; 20  12:00:00 01/02/2003 b.txt\r\nb.txt 3333cccc\r\nc.txt 4444DDDD\r\nA.txt 5555EEEE\r\n"));
+  EXPECT_EQ(Names(), (Texts{"a.txt", "B.TXT", "b.txt", "c.txt", "A.txt"}));
+  EXPECT_EQ(Checksums(), (Texts{"1111AAAA", "2222BBBB", "3333cccc", "4444DDDD", "5555EEEE"}));
+  EXPECT_EQ(Sizes(), (Texts{"10", "20"}));
+  EXPECT_EQ(StoredNames.Count(), 3);
+  EXPECT_EQ(StoredNames.Names(), (Texts{"a.txt", "B.TXT", "c.txt"}));
+  EXPECT_EQ(InfoData.lbPreStoredFilename.IndexOf("b.txt"), 1);  // the first list's entry
+  EXPECT_EQ(InfoData.lbPreStoredFilename.IndexOf("C.TXT"), 3);
+  EXPECT_EQ(InfoData.lbPreStoredChecksum.IndexOf("3333CCCC"), 2);
+}
+
 // ---- comment lines: size scan ----
 
 struct SizeCase {
