@@ -38,20 +38,6 @@ int ModalResultOf(const FormValue& value) {
   return found->second;
 }
 
-// A picture from a description: hexadecimal data, or a file under :/bitmaps/.
-TBitmap PictureOf(const FormValue& value) {
-  TBitmap bitmap;
-  bool loaded = value.kind == FormValue::Kind::Binary ? bitmap.LoadFromData(value.text)
-                                                      : bitmap.LoadFromResource(":/bitmaps/" + AsString(value));
-  if (!loaded) throw FormError("unreadable picture " + Describe(value));
-  return bitmap;
-}
-
-TBitmap RegisteredPicture(const FormValue& value) {
-  TBitmap bitmap;
-  if (!bitmap.LoadFromResourceName(AsString(value))) throw FormError("no registered picture " + value.text);
-  return bitmap;
-}
 
 struct KindInfo {
   const char* name;
@@ -80,6 +66,21 @@ const KindInfo& InfoOf(TBitBtnKind kind) {
 }
 
 }  // namespace
+
+// A picture from a description: hexadecimal data, or a file under :/bitmaps/.
+TBitmap PictureOf(const FormValue& value) {
+  TBitmap bitmap;
+  bool loaded = value.kind == FormValue::Kind::Binary ? bitmap.LoadFromData(value.text)
+                                                      : bitmap.LoadFromResource(":/bitmaps/" + AsString(value));
+  if (!loaded) throw FormError("unreadable picture " + Describe(value));
+  return bitmap;
+}
+
+TBitmap RegisteredPicture(const FormValue& value) {
+  TBitmap bitmap;
+  if (!bitmap.LoadFromResourceName(AsString(value))) throw FormError("no registered picture " + value.text);
+  return bitmap;
+}
 
 // ---- TLabel ----
 

@@ -17,6 +17,12 @@ class QProgressBar;
 
 namespace ui {
 
+struct FormValue;
+// A picture from a description: hexadecimal data, or a file under
+// :/bitmaps/; a registered picture by its name. A FormError when unreadable.
+TBitmap PictureOf(const FormValue& value);
+TBitmap RegisteredPicture(const FormValue& value);
+
 class TLabel : public TControl {
  public:
   TLabel(TForm& owner, TControl* parent);

@@ -52,6 +52,8 @@ void TCustomControl::SetColor(int color) {
 
 void TCustomControl::SetParentColor(bool parent) { parentColor_ = parent; }
 
+TColor TCustomControl::ParentBackground() const { return ParentColorOf(Parent(), false); }
+
 TColor TCustomControl::PenColor() const { return parentPenColor_ ? ParentColorOf(Parent(), true) : penColor_; }
 
 void TCustomControl::SetPenColor(int color) {

@@ -26,6 +26,8 @@ class TCustomControl : public TControl {
   void SetColor(int color) override;  // also ends ParentColor
   bool ParentColor() const { return parentColor_; }
   void SetParentColor(bool parent);
+  // The parent's background colour (the form's when the control sits on it).
+  TColor ParentBackground() const;
   TColor PenColor() const;
   void SetPenColor(int color) override;  // also ends ParentPenColor
   bool ParentPenColor() const { return parentPenColor_; }

@@ -51,4 +51,27 @@ std::string FindPicture(const std::string& name);
 // Drops every table (tests).
 void ClearPictureTables();
 
+// --- linked-in tables
+// A table is a run of entries, each a 32-bit little-endian length n, the
+// name as a length-prefixed text and n bytes of picture file; a length of 0
+// ends it.
+struct LinkedPicture {
+  std::string name;
+  std::string data;  // the picture file
+  bool operator==(const LinkedPicture&) const = default;
+};
+// Names of at most 255 bytes, no empty picture (std::invalid_argument).
+std::string EncodePictureTable(const std::vector<LinkedPicture>& pictures);
+// The entries of a table; false when it is cut short.
+bool DecodePictureTable(const std::string& table, std::vector<LinkedPicture>& pictures);
+// Registers the pictures of a table; false, and nothing registered, when it is malformed.
+bool RegisterLinkedPictureTable(const std::string& table);
+
+// A 16-colour OS/2 1.x bitmap file: file header "BM" (header size 26, the
+// picture's centre as hotspot), a 12-byte information header, 16 palette
+// entries and 4 bits a pixel, rows bottom-up, each padded to 4 bytes.
+// palette holds 0xRRGGBB values; pixels are palette indices, row by row from
+// the top.
+std::string EncodeOs2Bitmap(int width, int height, const std::vector<int>& palette, const std::vector<int>& pixels);
+
 }  // namespace ui
