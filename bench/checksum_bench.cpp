@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "checking/crc_worker.h"
 #include "engines/crc32_engine.h"
 #include "engines/md5_engine.h"
 
@@ -41,10 +42,10 @@ void CrcZlib(benchmark::State& state) {
   Throughput(state, [](const unsigned char* p, std::size_t n) { return crc32(0, p, static_cast<uInt>(n)); });
 }
 
-// The worker's way: one call per read of 32769 bytes. Each read fills the
-// start of the same buffer, so every block starts aligned.
+// The worker's way: one call per read of CRCReadBlockSize bytes. Each read
+// fills the start of the same buffer, so every block starts aligned.
 void CrcTarveloRunBlocks(benchmark::State& state) {
-  constexpr std::size_t RunBlock = 32769;
+  constexpr std::size_t RunBlock = CRCReadBlockSize;
   constexpr std::size_t AlignedStride = (RunBlock + 63) / 64 * 64;
   const std::size_t blocks = static_cast<std::size_t>(state.range(0)) / AlignedStride;
   Throughput(
@@ -94,7 +95,7 @@ void RegisterCrcVariants() {
 const bool Registered = [] {
   Register("CRC32/Tarvelo", CrcTarvelo);
   Register("CRC32/zlib", CrcZlib);
-  Register("CRC32/Tarvelo-in-32769-byte-reads", CrcTarveloRunBlocks);
+  Register("CRC32/Tarvelo-in-run-reads", CrcTarveloRunBlocks);
   RegisterCrcVariants();
   Register("MD5/Tarvelo", Md5Tarvelo);
   Register("MD5/OpenSSL", Md5OpenSSL);

@@ -16,6 +16,7 @@
 #include "platform/ui/sound.h"
 #include "settings/option_file.h"
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -29,7 +30,7 @@ std::uint32_t FileCrc = 0;
 
 namespace {
 
-constexpr std::size_t kBlockSize = 32769;
+constexpr std::chrono::milliseconds kProgressEvery{40};
 
 // Rows wait here until the GUI thread takes them, all that have come by then
 // at once, so that a run of many small files does not wait on the window.
@@ -91,7 +92,7 @@ struct TCRCThread::Run {
   bool sizeCheck = false;
   std::int32_t last = -1;
   TFileInfo info;  // the current file, as UpdateRunInfo found it
-  std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kBlockSize);
+  std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(CRCReadBlockSize);
 
   // --- steps ---
   bool InitRun();
@@ -106,10 +107,18 @@ struct TCRCThread::Run {
   void ShowLabel(ui::TLabel* label, std::string text) {
     ui::UpdateOnGuiThread(label, [label, text = std::move(text)] { label->SetCaption(text); });
   }
+  // The bar repaints at once at every new percentage, which kept the GUI
+  // thread busier than the worker's reading; 25 steps a second look the same.
   void ShowProgress(std::int32_t percent) {
+    const auto now = std::chrono::steady_clock::now();
+    if (percent == shownPercent || (shownAt && now - *shownAt < kProgressEvery)) return;
+    shownPercent = percent;
+    shownAt = now;
     ui::TProgressBar* bar = form.ProgressBar1;
     ui::UpdateOnGuiThread(bar, [bar, percent] { bar->SetPosition(percent); });
   }
+  std::int32_t shownPercent = -1;
+  std::optional<std::chrono::steady_clock::time_point> shownAt;
 };
 
 // Takes the run's lists from the store; counters and symbol list start afresh.
@@ -206,7 +215,7 @@ bool TCRCThread::Run::ComputeFileCRC(const std::string& Name, std::int32_t i, st
     }
     crc = UpdateCRCBlock(crc, buffer.data(), got);
     position += static_cast<std::int64_t>(got);
-  } while (got != 0);  // a file of s bytes takes s div 32769 + 1 reads
+  } while (got != 0);  // a file of s bytes takes s div CRCReadBlockSize + 1 reads
 
   FileCrc = ~crc;
   file.Close();

@@ -8,11 +8,17 @@
 #include "platform/ui/worker_thread.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 class TForm4;
+
+// The worker's reads. With 32769 bytes the read calls took as long as the
+// copying out of the page cache; a quarter MiB still stays in the processor's
+// second-level cache for the CRC-32 that follows.
+constexpr std::size_t CRCReadBlockSize = 262144;
 
 class TCRCThread : public ui::TThread {
  public:

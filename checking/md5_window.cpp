@@ -9,9 +9,11 @@
 #include "lists/list_files.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/result_codes.h"
+#include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/modal.h"
 #include "settings/option_file.h"
+
 
 TMD5Form* MD5Form = nullptr;
 std::string MD5ComputedDigest;
@@ -25,14 +27,30 @@ const ui::FormClassRegistration<TMD5Form> kRegistered("TMD5Form", MD5Form);
 // This window's unit brings its own copy of the status pictures.
 const bool kPictures = (RegisterStatusPictures(), true);
 
-// The digest moves the window's bar.
+// The digest moves the window's bar and gives the windows their turn before
+// every block. Both happen at most 25 times a second: the bar repaints at once
+// whenever its percentage changes, and every turn lays out and paints the rows
+// added since the last one, which took most of a run's time when it happened
+// at every block. Cancel is still seen within a turn; the first block of a run
+// always has one.
 class BarProgress final : public MD5Progress {
  public:
-  explicit BarProgress(ui::TProgressBar& bar) : bar_(bar) {}
-  void SetPosition(std::int32_t percent) override { bar_.SetPosition(percent); }
+  using Clock = std::chrono::steady_clock;
+  BarProgress(ui::TProgressBar& bar, std::optional<Clock::time_point>& lastTurn) : bar_(bar), lastTurn_(lastTurn) {}
+  void LetWindowsRun() override {
+    const Clock::time_point now = Clock::now();
+    if (lastTurn_ && now - *lastTurn_ < kTurnEvery) return;
+    lastTurn_ = now;
+    if (percent_ >= 0) bar_.SetPosition(percent_);
+    ui::ProcessMessages();
+  }
+  void SetPosition(std::int32_t percent) override { percent_ = percent; }
 
  private:
+  static constexpr std::chrono::milliseconds kTurnEvery{40};
   ui::TProgressBar& bar_;
+  std::optional<Clock::time_point>& lastTurn_;
+  std::int32_t percent_ = -1;
 };
 
 // Clears the flag however the run ends.
@@ -73,6 +91,7 @@ void TMD5Form::ResetRun(std::int32_t last) {
   TotalCount = last + 1;
   ListView1->Clear();
   MD5CancelRequested = 0;
+  lastTurn_.reset();  // the run's first block gives the windows their turn
   BitBtn1->SetKind(ui::TBitBtnKind::Cancel);
 }
 
@@ -83,7 +102,7 @@ std::string TMD5Form::DigestOf(const std::string& name) {
     ui::ErrorBox(ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) + "\r" + name);
     return "ERROR";
   }
-  BarProgress progress(*ProgressBar1);
+  BarProgress progress(*ProgressBar1, lastTurn_);
   return MD5OfFile(name, progress);
 }
 

@@ -10,7 +10,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/list_view.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TMD5Form : public ui::TForm {
@@ -46,6 +48,7 @@ class TMD5Form : public ui::TForm {
   void ResetRun(std::int32_t last);
   std::string DigestOf(const std::string& name);
   bool running_ = false;
+  std::optional<std::chrono::steady_clock::time_point> lastTurn_;  // the windows' last turn in this run
 };
 
 extern TMD5Form* MD5Form;

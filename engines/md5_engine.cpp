@@ -219,13 +219,14 @@ int NotFoundCode(const std::string& FileName) {
 
 }  // namespace
 
+void MD5Progress::LetWindowsRun() { ui::ProcessMessages(); }
+
 void TMD5::DigestFile(const std::string& FileName) {
   MD5Progress quiet;
   DigestFile(FileName, quiet);
 }
 
 void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
-  constexpr std::size_t BlockSize = 8192;
   FileInfo = GetFileInfo(FileName);
   if (FileInfo.Found == 0) {
     FileFailed(FileName, NotFoundCode(FileName));
@@ -237,10 +238,10 @@ void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
     FileFailed(FileName, rc);
     return;
   }
-  std::vector<std::uint8_t> buffer(BlockSize);
+  std::vector<std::uint8_t> buffer(MD5FileBlockSize);
   std::int64_t position = 0;
   for (;;) {
-    ui::ProcessMessages();  // once per block, so the percentage need not do it again
+    Progress.LetWindowsRun();  // once per block, so the percentage need not do it again
     Progress.SetPosition(PercentOfTotal(position, FileInfo.Size));
     std::size_t got = 0;
     if (const int rc = file.Read(buffer.data(), buffer.size(), got); rc != dos::NO_ERROR) {

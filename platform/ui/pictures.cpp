@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -77,11 +78,28 @@ bool TBitmap::LoadFromData(const std::string& bytes) {
   return true;
 }
 
+// A picture compiled into the program never changes, so each is decoded
+// once: a run loads one for every row it adds.
 bool TBitmap::LoadFromResource(const std::string& path) {
+  static std::mutex mutex;
+  static std::map<std::string, QImage> decoded;
+  const bool compiledIn = path.rfind(":/", 0) == 0;
+  if (compiledIn) {
+    std::lock_guard lock(mutex);
+    if (const auto found = decoded.find(path); found != decoded.end()) {
+      *image_ = found->second;
+      return true;
+    }
+  }
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray data = file.readAll();
-  return LoadFromData(data.toStdString());
+  if (!LoadFromData(data.toStdString())) return false;
+  if (compiledIn) {
+    std::lock_guard lock(mutex);
+    decoded.emplace(path, *image_);
+  }
+  return true;
 }
 
 bool TBitmap::LoadFromResourceName(const std::string& name) {

@@ -114,8 +114,8 @@ TEST_F(CrcRunTest, StoredTextsInLowerCaseMatch) {
 
 TEST_F(CrcRunTest, AnEmptyFileAndABlockPlusOneAreReadToTheEnd) {
   Listed("EMPTY.BIN", "");
-  Listed("BLOCK.BIN", std::string(32769, 'b'));
-  Listed("MORE.BIN", std::string(32770, 'm'));
+  Listed("BLOCK.BIN", std::string(CRCReadBlockSize, 'b'));
+  Listed("MORE.BIN", std::string(CRCReadBlockSize + 1, 'm'));
   Select({"BLOCK.BIN", "EMPTY.BIN", "MORE.BIN"});
   FaultyFileSystem counting;
   h.form4.RunCheck();

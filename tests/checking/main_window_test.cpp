@@ -102,6 +102,7 @@ class MainWindowTest : public ::testing::Test {
                           UebersichtsForm->Label4->Caption());
       return ui::cmOK;
     }
+    if (showing.form == Form5) heldAtMissingFiles = Form1->InputHeld();
     if (showing.form == Form5 || showing.form == Form6 || showing.form == InfoDataForm || showing.form == Form9)
       return ui::cmOK;
     return RunHarness::kPassOn;
@@ -117,6 +118,7 @@ class MainWindowTest : public ::testing::Test {
   std::function<void(TNotebookDlg1&)> inNotebook;
   std::vector<std::string> shownForms;
   std::vector<std::string> summaries;
+  bool heldAtMissingFiles = false;
 };
 
 // Every control the window's state rules set, in one line.
@@ -187,6 +189,8 @@ TEST_F(MainWindowTest, AListSelectsItsFilesByNameWithoutCaseAndCollectsTheMissin
   EXPECT_EQ(Texts(InfoData.lbFileNotFound), std::vector<std::string>{"\x84.txt"});
   EXPECT_TRUE(form.ErrorButton->Enabled());
   EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), Form5->Caption()), 1);
+  EXPECT_TRUE(heldAtMissingFiles);  // nothing may empty the store while the list loads
+  EXPECT_FALSE(form.InputHeld());
   EXPECT_FALSE(Form7->WindowOpen());
 }
 

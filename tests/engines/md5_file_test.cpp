@@ -44,19 +44,20 @@ class MD5FileTest : public ProgramTest {
 };
 
 TEST_F(MD5FileTest, AFileOfWholeBlocksEndsWithAnEmptyRead) {
-  const std::string bytes = Bytes(2 * 8192);
+  const std::string bytes = Bytes(2 * MD5FileBlockSize);
   drive_.WriteFile("TWO.BIN", bytes);
   FaultyFileSystem counting;
   Positions progress;
   EXPECT_EQ(MD5OfFile("TWO.BIN", progress), DigestOf(bytes));
   EXPECT_EQ(counting.Calls(FaultyFileSystem::Op::Read), 3);
   EXPECT_EQ(progress.seen, (std::vector<std::int32_t>{0, 50, 100}));
-  EXPECT_EQ(FileInfo.Size, 2 * 8192);
+  EXPECT_EQ(FileInfo.Size, static_cast<std::int32_t>(2 * MD5FileBlockSize));
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
 TEST_F(MD5FileTest, SizesAroundABlockDigestLikeTheEngine) {
-  for (std::size_t size : {0u, 1u, 99u, 8191u, 8193u, 3 * 8192u + 17u}) {
+  constexpr std::size_t B = MD5FileBlockSize;
+  for (std::size_t size : std::vector<std::size_t>{0, 1, 99, B - 1, B + 1, 3 * B + 17}) {
     drive_.WriteFile("F.BIN", Bytes(size));
     EXPECT_EQ(MD5OfFile("F.BIN"), DigestOf(Bytes(size))) << size;
   }
@@ -78,10 +79,10 @@ struct FaultCase {
 class MD5FileFaults : public MD5FileTest, public testing::WithParamInterface<FaultCase> {};
 
 TEST_P(MD5FileFaults, GiveErrorWithTheRealCode) {
-  drive_.WriteFile("BAD.BIN", Bytes(3 * 8192));
+  drive_.WriteFile("BAD.BIN", Bytes(3 * MD5FileBlockSize));
   FaultyFileSystem faults;
   if (GetParam().op == FaultyFileSystem::Op::Read)
-    faults.LimitReads("BAD.BIN", 8192, GetParam().code);
+    faults.LimitReads("BAD.BIN", MD5FileBlockSize, GetParam().code);
   else
     faults.Fail(GetParam().op, "BAD.BIN", GetParam().code);
   TMD5 engine;
@@ -114,20 +115,20 @@ TEST_F(MD5FileTest, AFolderIsError) {
 }
 
 TEST_F(MD5FileTest, ACancelAlreadySetStillDigestsTheFirstBlock) {
-  const std::string bytes = Bytes(3 * 8192);
+  const std::string bytes = Bytes(3 * MD5FileBlockSize);
   drive_.WriteFile("THREE.BIN", bytes);
   MD5CancelRequested = 1;
   TMD5 byFlag;
   byFlag.DigestFile("THREE.BIN");
   EXPECT_FALSE(byFlag.Error);
-  EXPECT_EQ(byFlag.DigestText(), DigestOf(bytes.substr(0, 8192)));
+  EXPECT_EQ(byFlag.DigestText(), DigestOf(bytes.substr(0, MD5FileBlockSize)));
 
   MD5CancelRequested = 0;
   Positions progress;
   progress.cancel = true;
   TMD5 byProgress;
   byProgress.DigestFile("THREE.BIN", progress);
-  EXPECT_EQ(byProgress.DigestText(), DigestOf(bytes.substr(0, 8192)));
+  EXPECT_EQ(byProgress.DigestText(), DigestOf(bytes.substr(0, MD5FileBlockSize)));
   EXPECT_EQ(progress.seen, std::vector<std::int32_t>{0});
 }
 
