@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 namespace ui {
 
@@ -226,6 +227,9 @@ class HintMachinery final : public QObject {
     }
     if (Showing() && shownOver_ == widget && window_->Text() == text) return;
     THintWindow& window = Window();
+    // Tied to the window it belongs to, as some windowing systems want of a pop-up.
+    window.Widget()->winId();
+    if (QWindow* handle = window.Widget()->windowHandle()) handle->setTransientParent(widget->window()->windowHandle());
     const QScreen* screen = QGuiApplication::screenAt(globalPos);
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     const QRect area = screen != nullptr ? screen->geometry() : QRect();
