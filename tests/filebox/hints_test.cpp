@@ -1,5 +1,6 @@
 #include "filebox/hints.h"
 
+#include "checking/main_window.h"
 #include "filebox/file_open_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -278,6 +279,20 @@ TEST_F(DialogHints, AHintOverTheFileOpenDialogShowsAsABalloonNeverAsAToolTip) {
   EXPECT_TRUE(balloon->Showing());
   EXPECT_EQ(balloon->Text(), "Accept a file");
   EXPECT_EQ(Grab().At(0, 10), 0x000000);  // the tail's tip
+}
+
+TEST_F(DialogHints, AHintOverTheMainWindowShowsAsABalloon) {
+  CreateForms();
+  ASSERT_NE(Form1, nullptr);
+  RestPointer(Form1->LoadButton->Widget(), kMiddle);
+  auto* balloon = dynamic_cast<TBalloonHintWindow*>(ui::HintWindow());
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_TRUE(balloon->Showing());
+  EXPECT_EQ(balloon->Text(), "Search for the *.SFV File");
+  EXPECT_FALSE(QToolTip::isVisible());
+  const Grab grab;
+  EXPECT_EQ(grab.At(0, 10), 0x000000);
+  EXPECT_EQ(grab.At(8, (10 + 15 + grab.Height() - 4) / 2), ui::ColorToRGB(ui::clInfo));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "checking/crc_worker.h"
 #include "checking/main_window.h"
 #include "checking/md5_window.h"
+#include "filebox/directory_form.h"
 #include "filebox/drive_table.h"
 #include "engines/md5_engine.h"
 #include "filebox/drive_not_ready_window.h"
@@ -72,6 +73,9 @@ void ResetProgramState() {
   FontDialog = nullptr;
   PreviewBitmap = ui::TBitmap{};
   SetTimerModeSwitch(nullptr);
+  Form10Folder.clear();
+  Form10FileMask = "*.*";
+  Form10Icon = ui::TBitmap{};
   // The application's hints as they start: no hint window, the class library's own class.
   ui::FreeHintWindow();
   ui::SetHintWindowClass(nullptr);
