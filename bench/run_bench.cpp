@@ -8,9 +8,10 @@
 //   cache. scripts/run_bench.sh makes that folder with cksfv and md5sum, times
 //   the usual tools on it and prints the ratios; without TARVELO_RUN_FOLDER
 //   the benchmark makes the same folder itself, with zlib's and OpenSSL's lists.
-// - SmallFiles/load and SmallFiles/verify: a list of many small files, read
-//   into the store and verified; the time per entry ("per_entry") should stay
-//   flat from 25,000 to 100,000 entries.
+// - SmallFiles/load, SmallFiles/select and SmallFiles/verify: a list of many
+//   small files read into the store, its files selected in the main window,
+//   and verified; the time per entry ("per_entry") should stay flat from
+//   25,000 to 100,000 entries.
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -33,10 +34,13 @@
 #include "base/run_state.h"
 #include "checking/checking_window.h"
 #include "checking/crc_worker.h"
+#include "checking/main_window.h"
 #include "checking/md5_window.h"
+#include "filebox/file_open_dialog.h"
 #include "lists/list_files.h"
 #include "platform/dos/drive_map.h"
 #include "platform/dos/file_system.h"
+#include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 #include "program/program_root.h"
 #include "settings/option_file.h"
@@ -249,6 +253,43 @@ void SmallLoad(benchmark::State& state) {
   InfoData.ClearData();
 }
 
+// The main window's waits (the full bar lingers a moment) are left out.
+class NoPause final : public ui::Pause {
+ public:
+  NoPause() { ui::SetPause(this); }
+  ~NoPause() override { ui::SetPause(nullptr); }
+  NoPause(const NoPause&) = delete;
+  NoPause& operator=(const NoPause&) = delete;
+  void Wait(int) override {}
+};
+
+// The main window's part after a list was chosen in the file-open dialog: the
+// list's folder goes into its file list, every file the list names is
+// selected there (SelectFileBoxItems), and Next copies the selection for the
+// run. The list is read before, untimed (SmallFiles/load measures that).
+void SmallSelect(benchmark::State& state) {
+  StartProgram();
+  const int files = static_cast<int>(state.range(0));
+  const RunFolder& folder = SmallFolder(files);
+  VerifyState(1);
+  const NoPause noPause;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Form1->CLEARALL();
+    if (!LoadList(folder, "CHECK.SFV")) state.SkipWithError("the list could not be read");
+    MyFileOpenDialog->FileName = folder.List("CHECK.SFV");
+    state.ResumeTiming();
+    Form1->COMMONFORMOUTPUT(1);
+    Form1->SelectFileBoxItems();
+    Form1->CopySelectedFiles();
+  }
+  if (InfoData.lbSelectedFiles.Count() != files || InfoData.lbFileNotFound.Count() != 0)
+    state.SkipWithError("not every listed file was selected");
+  PerEntry(state, files);
+  Form1->CLEARALL();
+  MyFileOpenDialog->FileName.clear();
+}
+
 void SmallVerify(benchmark::State& state, int checksumMode) {
   StartProgram();
   const int files = static_cast<int>(state.range(0));
@@ -274,6 +315,14 @@ BENCHMARK_CAPTURE(BigVerify, CRC32, 1)->Name("Run/CRC32")->UseRealTime()->Unit(b
 BENCHMARK_CAPTURE(BigVerify, MD5, 0)->Name("Run/MD5")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SmallLoad)
     ->Name("SmallFiles/load")
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->MinTime(1.0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SmallSelect)
+    ->Name("SmallFiles/select")
     ->Arg(25000)
     ->Arg(50000)
     ->Arg(100000)
