@@ -30,7 +30,9 @@ std::string DigestOf(const std::string& bytes) {
 
 class Positions : public MD5Progress {
  public:
+  void LetWindowsRun() override { ++turns; }
   void SetPosition(std::int32_t percent) override { seen.push_back(percent); }
+  int turns = 0;
   bool CancelRequested() override { return cancel; }
   std::vector<std::int32_t> seen;
   bool cancel = false;
@@ -51,6 +53,7 @@ TEST_F(MD5FileTest, AFileOfWholeBlocksEndsWithAnEmptyRead) {
   EXPECT_EQ(MD5OfFile("TWO.BIN", progress), DigestOf(bytes));
   EXPECT_EQ(counting.Calls(FaultyFileSystem::Op::Read), 3);
   EXPECT_EQ(progress.seen, (std::vector<std::int32_t>{0, 50, 100}));
+  EXPECT_EQ(progress.turns, 3);  // the windows' turn comes before every read
   EXPECT_EQ(FileInfo.Size, static_cast<std::int32_t>(2 * MD5FileBlockSize));
   EXPECT_TRUE(boxes_.shown.empty());
 }
