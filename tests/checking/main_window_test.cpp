@@ -5,6 +5,7 @@
 
 #include "checking/bad_files_window.h"
 #include "checking/data_store_window.h"
+#include "checking/filter_dialog.h"
 #include "checking/main_window.h"
 #include "checking/missing_files_window.h"
 #include "checking/progress_window.h"
@@ -13,6 +14,7 @@
 #include "lists/comment_editor.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/application.h"
+#include "platform/ui/help.h"
 #include "settings/settings_notebook.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
@@ -102,6 +104,10 @@ class MainWindowTest : public ::testing::Test {
                           UebersichtsForm->Label4->Caption());
       return ui::cmOK;
     }
+    if (showing.form == FilterDialog && inFilter) {
+      inFilter(*FilterDialog);
+      return ui::cmCancel;  // "~Close"
+    }
     if (showing.form == Form5) heldAtMissingFiles = Form1->InputHeld();
     if (showing.form == Form5 || showing.form == Form6 || showing.form == InfoDataForm || showing.form == Form9)
       return ui::cmOK;
@@ -116,6 +122,7 @@ class MainWindowTest : public ::testing::Test {
   std::string saveAnswer;
   int saveType = 1;
   std::function<void(TNotebookDlg1&)> inNotebook;
+  std::function<void(TFilterDialog&)> inFilter;
   std::vector<std::string> shownForms;
   std::vector<std::string> summaries;
   bool heldAtMissingFiles = false;
@@ -385,6 +392,36 @@ TEST_F(MainWindowTest, TheCommentWindowCoversItsButtonsOnlyForALoadedList) {
   form.CommentButton->Click();
   EXPECT_EQ(Form9->Memo1->Align(), ui::TAlign::Client);
   EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), Form9->Caption()), 2);
+}
+
+// The filter works on this window's file list; the selection it makes is
+// the one "Next" takes.
+TEST_F(MainWindowTest, TheFilterSelectsTheFilesOfATargetByAMask) {
+  drive.WriteFile("DATA/d.jpg", "");
+  Start();
+  ChooseTarget("DATA\\photos.sfv", 1);
+  inFilter = [](TFilterDialog& filter) {
+    filter.ComboBox1->SetText("*.JPG");
+    filter.FileSelectionButton->Click();
+  };
+  form.FilterButton->Click();
+  EXPECT_EQ(form.FileListBox1->Items(), std::vector<std::string>{"d.jpg"});
+  EXPECT_EQ(Selected(), std::vector<std::string>{"d.jpg"});
+  form.BackButton->Click();  // the next start state shows every entry again
+  EXPECT_EQ(form.FileListBox1->Mask(), "*.*");
+  EXPECT_GT(form.FileListBox1->Count(), 1);
+}
+
+TEST_F(MainWindowTest, HelpShowsTheMainWindowsPanel) {
+  struct RecordingHelp final : ui::HelpViewer {
+    void ShowPanel(int panel) override { panels.push_back(panel); }
+    std::vector<int> panels;
+  } help;
+  ui::SetHelpViewer(&help);
+  Start();
+  form.HelpButton->Click();
+  ui::SetHelpViewer(nullptr);
+  EXPECT_EQ(help.panels, std::vector<int>{8});
 }
 
 // ---- the command line, start and shutdown ----
