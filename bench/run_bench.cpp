@@ -219,24 +219,32 @@ void PerEntry(benchmark::State& state, int entries) {
       static_cast<double>(entries), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The big folder verified; checksumMode 1 is the CRC-32 run with its SFV list, 0 the MD5 run.
-void BigVerify(benchmark::State& state, int checksumMode) {
-  StartProgram();
-  const RunFolder& folder = BigFolder();
+// Verify runs over the folder's list, every listed file selected, one per
+// iteration; false when the list could not be read or a run failed.
+bool VerifyRuns(benchmark::State& state, const RunFolder& folder, int checksumMode) {
   VerifyState(checksumMode);
   if (!LoadList(folder, checksumMode == 1 ? "CHECK.SFV" : "CHECK.MD5")) {
     state.SkipWithError("the list could not be read");
-    return;
+    return false;
   }
   SelectAll();
   for (auto _ : state) {
     if (const std::string failure = VerifyRun(checksumMode); !failure.empty()) {
       state.SkipWithError(failure.c_str());
-      break;
+      return false;
     }
   }
-  state.SetBytesProcessed(state.iterations() * folder.Bytes());
-  state.counters["files"] = InfoData.lbSelectedFiles.Count();
+  return true;
+}
+
+// The big folder verified; checksumMode 1 is the CRC-32 run with its SFV list, 0 the MD5 run.
+void BigVerify(benchmark::State& state, int checksumMode) {
+  StartProgram();
+  const RunFolder& folder = BigFolder();
+  if (VerifyRuns(state, folder, checksumMode)) {
+    state.SetBytesProcessed(state.iterations() * folder.Bytes());
+    state.counters["files"] = InfoData.lbSelectedFiles.Count();
+  }
   InfoData.ClearData();
 }
 
@@ -293,20 +301,7 @@ void SmallSelect(benchmark::State& state) {
 void SmallVerify(benchmark::State& state, int checksumMode) {
   StartProgram();
   const int files = static_cast<int>(state.range(0));
-  const RunFolder& folder = SmallFolder(files);
-  VerifyState(checksumMode);
-  if (!LoadList(folder, checksumMode == 1 ? "CHECK.SFV" : "CHECK.MD5")) {
-    state.SkipWithError("the list could not be read");
-    return;
-  }
-  SelectAll();
-  for (auto _ : state) {
-    if (const std::string failure = VerifyRun(checksumMode); !failure.empty()) {
-      state.SkipWithError(failure.c_str());
-      break;
-    }
-  }
-  PerEntry(state, files);
+  if (VerifyRuns(state, SmallFolder(files), checksumMode)) PerEntry(state, files);
   InfoData.ClearData();
 }
 

@@ -27,6 +27,7 @@
 #include "settings/option_file.h"
 #include "settings/settings_notebook.h"
 
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +55,8 @@ class InputHold {
   ui::TForm& form_;
   bool was_;
 };
+
+using ControlList = std::initializer_list<ui::TControl*>;
 
 // Counts the handlers of the window at work.
 class Busy {
@@ -338,17 +341,13 @@ void TForm1::CLEARALL() {
 
 // ---- the inputs ----
 
-void TForm1::DisableInputControls() {
-  for (ui::TControl* control : {static_cast<ui::TControl*>(GroupBox1), static_cast<ui::TControl*>(Edit1),
-                                static_cast<ui::TControl*>(LoadButton), static_cast<ui::TControl*>(GroupBox2)})
-    control->SetEnabled(false);
+// The two group boxes carry every control inside them along.
+void TForm1::SetInputControlsEnabled(bool enabled) {
+  for (ui::TControl* control : ControlList{GroupBox1, Edit1, LoadButton, GroupBox2}) control->SetEnabled(enabled);
 }
 
-void TForm1::EnableInputControls() {
-  for (ui::TControl* control : {static_cast<ui::TControl*>(GroupBox1), static_cast<ui::TControl*>(Edit1),
-                                static_cast<ui::TControl*>(LoadButton), static_cast<ui::TControl*>(GroupBox2)})
-    control->SetEnabled(true);
-}
+void TForm1::DisableInputControls() { SetInputControlsEnabled(false); }
+void TForm1::EnableInputControls() { SetInputControlsEnabled(true); }
 
 void TForm1::DisableActionButtons() {
   for (ui::TControl* button : {NextButton, BackButton, ErrorButton, CommentButton}) button->SetEnabled(false);
@@ -364,9 +363,7 @@ void TForm1::FileSizeCheckBoxClick(ui::TObject*) { CheckFileSize = FileSizeCheck
 
 void TForm1::CheckBox2OnClick(ui::TObject*) {
   const bool ticked = CheckBox2->Checked();
-  for (ui::TControl* control : {static_cast<ui::TControl*>(Label4), static_cast<ui::TControl*>(Edit2),
-                                static_cast<ui::TControl*>(Button1)})
-    control->SetVisible(ticked);
+  for (ui::TControl* control : ControlList{Label4, Edit2, Button1}) control->SetVisible(ticked);
   LogEnabled = ticked ? 1 : 0;
 }
 
@@ -513,9 +510,7 @@ void TForm1::SetVerifyMode() {
 void TForm1::SetCaption(const std::string& caption) { ui::TForm::SetCaption(caption); }
 
 void TForm1::SetWaitPointer(bool wait) {
-  for (ui::TControl* control : {static_cast<ui::TControl*>(this), static_cast<ui::TControl*>(GroupBox1),
-                                static_cast<ui::TControl*>(GroupBox2), static_cast<ui::TControl*>(FileListBox1)})
-    control->SetBusyPointer(wait);
+  for (ui::TControl* control : ControlList{this, GroupBox1, GroupBox2, FileListBox1}) control->SetBusyPointer(wait);
 }
 
 void TForm1::UnselectFiles() { FileListBox1->SetAllSelected(false); }

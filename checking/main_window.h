@@ -113,6 +113,7 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
   void FollowStateRules();
   std::vector<ui::TControl*> RuledInputs() const;
   void SetRuled(ui::TControl* control, bool enabled);
+  void SetInputControlsEnabled(bool enabled);
   void SetSizeBox(bool enabled, bool ticked);
   // The source path of COMMONFORMOUTPUT's mode.
   std::string SourcePath(std::uint8_t mode) const;
