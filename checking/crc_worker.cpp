@@ -261,6 +261,7 @@ void TCRCThread::Run::FinishRun() {
     cancelled = thread.Terminated();
     if (cancelled) return;
     form.ProgressBar1->SetPosition(100);
+    form.BitBtn2->SetEnabled(false);  // nothing is left to skip
     form.BitBtn1->SetKind(ui::TBitBtnKind::OK);
     if (verify) {
       // The marker is one plain folder name in the list's folder, nothing else.
