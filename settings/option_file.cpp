@@ -214,12 +214,18 @@ int ReadRecord(dos::File& file, TOptionBytes& bytes) {
   return dos::NO_ERROR;
 }
 
+// Above this the captions and menus no longer fit their windows, and the
+// user could not reach the settings to mend the size.
+constexpr std::int32_t kMaxProgramFontSize = 72;
+
 // The record's font. A face this system lacks (a record from another machine)
-// gives the default face, and a size below 1 the default size.
+// gives the default face, and a size the windows cannot show the default size.
 ui::TFont RecordFont(const TOptionRecord& record) {
   const ui::TFont standard = ui::CurrentFontCatalog().DefaultFont();
-  ui::TFont font = ui::FindFont(record.ProgramFontName, record.ProgramFontSize).value_or(standard);
-  font.PointSize = record.ProgramFontSize > 0 ? record.ProgramFontSize : standard.PointSize;
+  const bool usable = record.ProgramFontSize > 0 && record.ProgramFontSize <= kMaxProgramFontSize;
+  const std::int32_t size = usable ? record.ProgramFontSize : standard.PointSize;
+  ui::TFont font = ui::FindFont(record.ProgramFontName, size).value_or(standard);
+  font.PointSize = size;
   font.Attributes = record.ProgramFontAttributes;
   return font;
 }
