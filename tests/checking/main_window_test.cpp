@@ -18,11 +18,13 @@
 #include "settings/settings_notebook.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
+#include "support/user_input.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -108,6 +110,7 @@ class MainWindowTest : public ::testing::Test {
       inFilter(*FilterDialog);
       return ui::cmCancel;  // "~Close"
     }
+    if (showing.form == Form9 && inComments) inComments(*Form9);
     if (showing.form == Form5) heldAtMissingFiles = Form1->InputHeld();
     if (showing.form == Form5 || showing.form == Form6 || showing.form == InfoDataForm || showing.form == Form9)
       return ui::cmOK;
@@ -123,6 +126,7 @@ class MainWindowTest : public ::testing::Test {
   int saveType = 1;
   std::function<void(TNotebookDlg1&)> inNotebook;
   std::function<void(TFilterDialog&)> inFilter;
+  std::function<void(TForm9&)> inComments;
   std::vector<std::string> shownForms;
   std::vector<std::string> summaries;
   bool heldAtMissingFiles = false;
@@ -392,6 +396,28 @@ TEST_F(MainWindowTest, TheCommentWindowCoversItsButtonsOnlyForALoadedList) {
   form.CommentButton->Click();
   EXPECT_EQ(Form9->Memo1->Align(), ui::TAlign::Client);
   EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), Form9->Caption()), 2);
+}
+
+// The lines of a list read stay for viewing until create mode is chosen.
+TEST_F(MainWindowTest, ANewListHoldsOnlyTheCommentsTypedForIt) {
+  drive.WriteFile("DATA/c.sfv", ";!SFV_COMMENT_START\r\n;from c.sfv\r\n;!SFV_COMMENT_END\r\na.txt 352441C2\r\n");
+  Start();
+  LoadList("DATA\\c.sfv");
+  form.BackButton->Click();
+  ChooseTarget("DATA\\new.sfv", 1);
+  std::vector<std::string> shownLines{"not shown"};
+  inComments = [&](TForm9& comments) {
+    shownLines = comments.Memo1->Lines();
+    TypeText(*comments.Memo1, ";typed");
+  };
+  form.CommentButton->Click();
+  EXPECT_EQ(shownLines, std::vector<std::string>{});
+  SelectAll();
+  form.NextButton->Click();
+
+  const std::string written = drive.ReadFile("DATA/new.sfv");
+  EXPECT_NE(written.find(";!SFV_COMMENT_START\r\n;typed\r\n;!SFV_COMMENT_END\r\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("from c.sfv"), std::string::npos) << written;
 }
 
 // The filter works on this window's file list; the selection it makes is
