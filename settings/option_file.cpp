@@ -1,6 +1,7 @@
 #include "settings/option_file.h"
 
 #include "base/run_state.h"
+#include "lists/list_files.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/config_folder.h"
 #include "platform/dos/file_system.h"
@@ -17,6 +18,7 @@ ui::TWaveAudio AudioDevice;
 
 namespace {
 
+constexpr const char* kDefaultDirMessage = "Tarvelo All Files checked 100% OK";
 constexpr std::size_t kStringField = 256;  // length byte and 255 bytes of text
 constexpr std::size_t kMaxText = kStringField - 1;
 
@@ -136,7 +138,7 @@ void SetDefaultOptions() {
   r.SaveWindowPos = false;
   r.PopupNotFound = true;
   r.ShowStatistic = false;
-  r.DirMessage = "Tarvelo All Files checked 100% OK";
+  r.DirMessage = kDefaultDirMessage;
   r.IconCX = 0;
   r.IconCY = 0;
   r.SoundEnabled = false;
@@ -161,6 +163,10 @@ void SetDefaultOptions() {
   r.ProgramFontName = font.FaceName;
   r.ProgramFontSize = font.PointSize;
   r.ProgramFontAttributes = font.Attributes;
+}
+
+std::string MarkerFolderName() {
+  return IsPlainFileName(OptionRecord.DirMessage) ? OptionRecord.DirMessage : kDefaultDirMessage;
 }
 
 namespace {
