@@ -94,13 +94,18 @@ class MountingFileSystem : public FaultyFileSystem {
  public:
   explicit MountingFileSystem(std::string name) : name_(std::move(name)) {}
   int List(const std::string& pattern, std::uint8_t mask, std::vector<dos::SearchRec>& entries) override {
-    const int rc = FaultyFileSystem::List(pattern, mask, entries);
+    return Mark(FaultyFileSystem::List(pattern, mask, entries), entries);
+  }
+  int ListFolder(int folder, std::uint8_t mask, std::vector<dos::SearchRec>& entries) override {
+    return Mark(FaultyFileSystem::ListFolder(folder, mask, entries), entries);
+  }
+
+ private:
+  int Mark(int rc, std::vector<dos::SearchRec>& entries) const {
     for (dos::SearchRec& e : entries)
       if (e.Name == name_) e.MountPoint = true;
     return rc;
   }
-
- private:
   std::string name_;
 };
 
