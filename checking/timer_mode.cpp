@@ -19,9 +19,14 @@ constexpr std::int32_t kMaxMinutes = 1000;
 constexpr int kPassEndPause = 600;  // ms the last path stays readable
 
 // folder + "\" + name, without doubling the backslash of a root.
-std::string Join(const std::string& folder, const std::string& name) {
-  if (!folder.empty() && folder.back() == '\\') return folder + name;
-  return folder + "\\" + name;
+void AppendName(std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  folder += name;
+}
+
+std::string Join(std::string folder, const std::string& name) {
+  AppendName(folder, name);
+  return folder;
 }
 
 constexpr std::uint8_t kScanMask = dos::faHidden | dos::faDirectory | dos::faArchive;
@@ -30,7 +35,7 @@ constexpr std::size_t kOpenLevels = 32;
 
 // One folder of a scan: what it holds and how far the scan has gone in it.
 struct ScanLevel {
-  std::string path;
+  std::size_t pathLength;  // of the scan's path while it is in this folder
   std::vector<dos::SearchRec> entries;
   std::size_t next = 0;
   int handle = -1;  // -1 once closed for a folder high above the walk
@@ -70,15 +75,16 @@ void AddListFile(const std::string& path) {
   if (UpcaseString(extension) == ".SFV" || UpcaseString(extension) == ".MD5") InfoData.lbTimerDirs.Add(path);
 }
 
-// The walk goes down by folder handles and keeps each folder's path as it
-// goes, so a folder costs the same at any depth. Only the handles of the
+// The walk goes down by folder handles and builds the path as it goes, so
+// that a folder costs the same at any depth. Only the handles of the
 // lowest folders stay open; a folder higher up is opened again by its path
 // when the walk comes back to it with a subfolder still to search.
 void ScanFolder(const std::string& folder) {
   dos::FileSystem& files = dos::CurrentFileSystem();
   std::vector<ScanLevel> levels;
-  const auto enter = [&](const std::string& path, int handle) {
-    ScanLevel level{path, {}, 0, handle};
+  std::string path = folder;  // of the lowest folder of the walk
+  const auto enter = [&](int handle) {
+    ScanLevel level{path.size(), {}, 0, handle};
     // A folder that cannot be read finds nothing and is passed over.
     if (files.ListFolder(handle, kScanMask, level.entries) != dos::NO_ERROR) level.entries.clear();
     levels.push_back(std::move(level));
@@ -87,23 +93,25 @@ void ScanFolder(const std::string& folder) {
   };
   int handle = -1;
   if (files.OpenFolder(folder, handle) != dos::NO_ERROR) return;
-  enter(folder, handle);
+  enter(handle);
   while (!levels.empty()) {
     ScanLevel& level = levels.back();
     if (level.next == level.entries.size()) {
       CloseLevel(files, level);
       levels.pop_back();
+      if (!levels.empty()) path.resize(levels.back().pathLength);
       continue;
     }
     const dos::SearchRec& entry = level.entries[level.next++];
-    const std::string path = Join(level.path, entry.Name);
     if ((entry.Attr & dos::faDirectory) != 0 && (entry.SymLink || entry.MountPoint)) continue;
     if (entry.Attr != dos::faDirectory) {
-      AddListFile(path);
+      AddListFile(Join(path, entry.Name));
       continue;
     }
-    if (level.handle < 0 && files.OpenFolder(level.path, level.handle) != dos::NO_ERROR) continue;
-    if (files.OpenSubfolder(level.handle, entry.Name, handle) == dos::NO_ERROR) enter(path, handle);
+    if (level.handle < 0 && files.OpenFolder(path, level.handle) != dos::NO_ERROR) continue;
+    if (files.OpenSubfolder(level.handle, entry.Name, handle) != dos::NO_ERROR) continue;
+    AppendName(path, entry.Name);
+    enter(handle);
   }
 }
 

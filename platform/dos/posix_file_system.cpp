@@ -469,7 +469,12 @@ int PosixFileSystem::OpenSubfolder(int folder, const std::string& name, int& sub
   subfolder = -1;
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return ERROR_PATH_NOT_FOUND;
   const int fd = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return errno == ELOOP ? ERROR_ACCESS_DENIED : errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : LastError();
+  if (fd < 0) {
+    if (errno != ELOOP && errno != ENOTDIR) return LastError();
+    struct stat st {};
+    const bool link = fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+    return link ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
+  }
   if (IsMountRoot(fd, "", false)) {
     close(fd);
     return ERROR_ACCESS_DENIED;
