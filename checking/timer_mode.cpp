@@ -118,7 +118,7 @@ void ScanFolder(const std::string& folder) {
 bool IsProcessed(const std::string& listPath) {
   std::string folder = SplitFileName(listPath, 1);
   if (folder.size() != 3) folder += '\\';
-  const TFileInfo marker = GetFileInfo(folder + OptionRecord.DirMessage);
+  const TFileInfo marker = GetFileInfo(folder + MarkerFolderName());
   FileInfo = marker;
   return marker.Found != 0;
 }
