@@ -27,6 +27,8 @@ void TCheckBox::SetCaption(const std::string& caption) {
   box_->setText(MnemonicCaption(caption));
 }
 
+int TCheckBox::TextWidth() const { return box_->text().isEmpty() ? 0 : box_->sizeHint().width(); }
+
 bool TCheckBox::Checked() const { return box_->isChecked(); }
 void TCheckBox::SetChecked(bool checked) { box_->setChecked(checked); }
 void TCheckBox::Click() { box_->click(); }
@@ -61,6 +63,8 @@ void TRadioButton::SetCaption(const std::string& caption) {
   caption_ = caption;
   button_->setText(MnemonicCaption(caption));
 }
+
+int TRadioButton::TextWidth() const { return button_->text().isEmpty() ? 0 : button_->sizeHint().width(); }
 
 bool TRadioButton::Checked() const { return button_->isChecked(); }
 
