@@ -18,6 +18,7 @@
 #include "settings/settings_notebook.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
+#include "support/user_input.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,6 +177,31 @@ TEST_F(MainWindowTest, TheControlsFollowTheStateRules) {
   EXPECT_EQ(CreateMode, 1);
   EXPECT_EQ(InfoData.EditChecksum_File_Filename, drive.Os2("DATA\\new.md5"));
   EXPECT_EQ(form.Label2->Caption(), drive.Os2("DATA"));
+}
+
+TEST_F(MainWindowTest, TheModeAndTheLogFollowTheBoxesHoweverTheUserChangesThem) {
+  Start();
+  const std::pair<const char*, std::function<void(ui::TControl&)>> actions[] = {
+      {"space key", [](ui::TControl& c) { PressKey(c, Qt::Key_Space); }},
+      {"Toggle action", [](ui::TControl& c) { ToggleByAccessibility(c); }},
+  };
+  for (const auto& [name, act] : actions) {
+    act(*form.RadioCreate);
+    EXPECT_FALSE(form.RadioVerify->Checked()) << name;
+    EXPECT_EQ(CreateMode, 1) << name;
+    EXPECT_EQ(VerifyMode, 0) << name;
+    EXPECT_EQ(form.LoadButton->Caption(), "Save") << name;
+    act(*form.RadioVerify);
+    EXPECT_FALSE(form.RadioCreate->Checked()) << name;
+    EXPECT_EQ(VerifyMode, 1) << name;
+    EXPECT_EQ(CreateMode, 0) << name;
+    act(*form.CheckBox2);
+    EXPECT_TRUE(form.CheckBox2->Checked()) << name;
+    EXPECT_EQ(LogEnabled, 1) << name;
+    EXPECT_TRUE(form.Edit2->Visible()) << name;
+    act(*form.CheckBox2);
+    EXPECT_EQ(LogEnabled, 0) << name;
+  }
 }
 
 TEST_F(MainWindowTest, AListSelectsItsFilesByNameWithoutCaseAndCollectsTheMissingOnes) {
