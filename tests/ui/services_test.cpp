@@ -156,7 +156,9 @@ TEST(Help, TheHelpWindowIsUsableOverTheModalWindowThatAskedForIt) {
     if (openBefore) ui::ShowHelpPanel(8);
     BlockedWindows blocked;
     ui::TForm settings("Plain");
-    settings.LoadFromText("object Plain: TForm\n Caption = 'Tarvelo - Settings'\nend\n", "Plain.frm");
+    settings.LoadFromText(
+        "object Plain: TForm\n Caption = 'Tarvelo - Settings'\n ClientWidth = 300\n ClientHeight = 200\nend\n",
+        "Plain.frm");
     ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
       ui::ShowHelpPanel(4);
       QWidget* help = ShownHelpWindow();
