@@ -111,6 +111,9 @@ void TMD5Form::RunCheck() {
   const RunningFlag running(running_);
   const std::int32_t last = GetLastIndex();
   ResetRun(last);
+  pairing_ = VerifyMode != 0
+                 ? PairWithCurrentFolder(InfoData.lbPreStoredFilename.Items(), InfoData.lbSelectedFiles.Items())
+                 : TNamePairing();
   Show();
   for (std::int32_t i = 0; i <= last; ++i) {
     Label4->SetCaption(NumberToString(last - i));
@@ -131,7 +134,7 @@ void TMD5Form::RunCheck() {
   }
 
   if (VerifyMode != 0) {
-    if (GoodCount == StoredNames.Count() - 1 && OptionRecord.CreateDirMessage &&
+    if (GoodCount == pairing_.NameCount() - 1 && OptionRecord.CreateDirMessage &&
         IsPlainFileName(OptionRecord.DirMessage))
       dos::MakeDir(OptionRecord.DirMessage);  // an existing folder changes nothing
     if (OptionRecord.ShowStatistic) {
@@ -147,7 +150,7 @@ void TMD5Form::RunCheck() {
 
 std::int32_t TMD5Form::FindStoredEntry(std::int32_t i) {
   const std::string& name = InfoData.lbSelectedFiles[i];
-  const std::int32_t j = InfoData.lbPreStoredFilename.IndexOf(name);
+  const std::int32_t j = pairing_.EntryOf(name);
   if (j == -1) ShowStatus(csWrongFile, name);
   return j;
 }
@@ -184,7 +187,7 @@ void TMD5Form::ListView1OnItemSelect(ui::TObject*, int Index) {
   const std::string& name = InfoData.lbSelectedFiles[Index];
   FileInfo = GetFileInfo(name);
   // A file without a list entry (every file of a create run) has no expected text.
-  const std::int32_t j = InfoData.lbPreStoredFilename.IndexOf(name);
+  const std::int32_t j = pairing_.EntryOf(name);
   const std::string expected =
       (j >= 0 && j < InfoData.lbPreStoredChecksum.Count()) ? InfoData.lbPreStoredChecksum[j] : std::string();
   ShowDetails(name, FileInfo.SizeText, expected, InfoData.lbFilesChecksum[Index]);
