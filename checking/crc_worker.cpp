@@ -7,6 +7,7 @@
 #include "base/utilities.h"
 #include "checking/bug_report.h"
 #include "checking/checking_window.h"
+#include "checking/marker_folder.h"
 #include "checking/status_rows.h"
 #include "engines/crc32_engine.h"
 #include "lists/list_files.h"
@@ -266,10 +267,7 @@ void TCRCThread::Run::FinishRun() {
     form.ProgressBar1->SetPosition(100);
     form.BitBtn1->SetKind(ui::TBitBtnKind::OK);
     if (verify) {
-      // The marker is one plain folder name in the list's folder, nothing else.
-      if (GoodCount == pairing.NameCount() - 1 && OptionRecord.CreateDirMessage &&
-          IsPlainFileName(OptionRecord.DirMessage))
-        dos::MakeDir(OptionRecord.DirMessage);  // an existing folder is no failure worth a word
+      SettleMarkerFolder(pairing.NameCount());
       if (OptionRecord.ShowStatistic) form.SetModalResult(ui::cmOK);
       if (OptionRecord.TimerEnabled) form.SetModalResult(ui::cmOK);
     }

@@ -18,6 +18,7 @@
 #include "engines/md5_engine.h"
 #include "filebox/file_open_dialog.h"
 #include "lists/comment_editor.h"
+#include "lists/comment_memo.h"
 #include "lists/list_files.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_map.h"
@@ -181,8 +182,12 @@ void TForm1::RadioVerifyClick(ui::TObject*) {
 }
 
 void TForm1::RadioCreateClick(ui::TObject*) {
+  const bool entering = CreateMode == 0;
   CreateMode = RadioCreate->Checked() ? 1 : 0;
   if (CreateMode == 0) return;
+  // The lines of the lists read stay only for viewing: a new list holds just
+  // the comments typed for it.
+  if (entering) CommentMemo.Clear();
   VerifyMode = 0;
   LoadButton->SetCaption("Save");
   SetRuled(CheckBox2, false);  // its tick and LogEnabled stay

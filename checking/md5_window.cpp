@@ -5,6 +5,7 @@
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "checking/details_window.h"
+#include "checking/marker_folder.h"
 #include "engines/md5_engine.h"
 #include "lists/list_files.h"
 #include "platform/dos/file_system.h"
@@ -134,9 +135,7 @@ void TMD5Form::RunCheck() {
   }
 
   if (VerifyMode != 0) {
-    if (GoodCount == pairing_.NameCount() - 1 && OptionRecord.CreateDirMessage &&
-        IsPlainFileName(OptionRecord.DirMessage))
-      dos::MakeDir(OptionRecord.DirMessage);  // an existing folder changes nothing
+    if (MD5CancelRequested == 0) SettleMarkerFolder(pairing_.NameCount());
     if (OptionRecord.ShowStatistic) {
       Close();
       return;

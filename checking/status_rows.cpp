@@ -73,6 +73,8 @@ void AddStatusRow(const TStatusViews& views, CheckStatus status, const std::stri
   views.bitmap->LoadFromResourceName(info.pictureName);
   views.symbols->AddNode(name, views.bitmap);
   if (info.badList) InfoData.lbBadFiles.Add(name);
+  // Missing like the names the folder did not hold when the list was loaded.
+  if (status == csNotFound) InfoData.lbFileNotFound.Add(name);
   if (info.counter != nullptr) ++*info.counter;
   if (style == TRowStyle::Crc) PlaySound(info);
   views.details->InsertBitmapItem(*views.resultRow, RowText(status, name, style), views.bitmap);

@@ -72,7 +72,7 @@ void ScanFolder(const std::string& folder) {
 bool IsProcessed(const std::string& listPath) {
   std::string folder = SplitFileName(listPath, 1);
   if (folder.size() != 3) folder += '\\';
-  FileInfo = GetFileInfo(folder + OptionRecord.DirMessage);
+  FileInfo = GetFileInfo(folder + MarkerFolderName());
   return FileInfo.Found != 0;
 }
 

@@ -19,6 +19,7 @@
 #include "settings/settings_notebook.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
+#include "support/user_input.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,6 +114,7 @@ class MainWindowTest : public ::testing::Test {
       inFilter(*FilterDialog);
       return ui::cmCancel;  // "~Close"
     }
+    if (showing.form == Form9 && inComments) inComments(*Form9);
     if (showing.form == Form5) heldAtMissingFiles = Form1->InputHeld();
     if (showing.form == Form5 || showing.form == Form6 || showing.form == InfoDataForm || showing.form == Form9)
       return ui::cmOK;
@@ -127,6 +130,7 @@ class MainWindowTest : public ::testing::Test {
   int saveType = 1;
   std::function<void(TNotebookDlg1&)> inNotebook;
   std::function<void(TFilterDialog&)> inFilter;
+  std::function<void(TForm9&)> inComments;
   std::vector<std::string> shownForms;
   std::vector<std::string> summaries;
   bool heldAtMissingFiles = false;
@@ -179,6 +183,31 @@ TEST_F(MainWindowTest, TheControlsFollowTheStateRules) {
   EXPECT_EQ(CreateMode, 1);
   EXPECT_EQ(InfoData.EditChecksum_File_Filename, drive.Os2("DATA\\new.md5"));
   EXPECT_EQ(form.Label2->Caption(), drive.Os2("DATA"));
+}
+
+TEST_F(MainWindowTest, TheModeAndTheLogFollowTheBoxesHoweverTheUserChangesThem) {
+  Start();
+  const std::pair<const char*, std::function<void(ui::TControl&)>> actions[] = {
+      {"space key", [](ui::TControl& c) { PressKey(c, Qt::Key_Space); }},
+      {"Toggle action", [](ui::TControl& c) { ToggleByAccessibility(c); }},
+  };
+  for (const auto& [name, act] : actions) {
+    act(*form.RadioCreate);
+    EXPECT_FALSE(form.RadioVerify->Checked()) << name;
+    EXPECT_EQ(CreateMode, 1) << name;
+    EXPECT_EQ(VerifyMode, 0) << name;
+    EXPECT_EQ(form.LoadButton->Caption(), "Save") << name;
+    act(*form.RadioVerify);
+    EXPECT_FALSE(form.RadioCreate->Checked()) << name;
+    EXPECT_EQ(VerifyMode, 1) << name;
+    EXPECT_EQ(CreateMode, 0) << name;
+    act(*form.CheckBox2);
+    EXPECT_TRUE(form.CheckBox2->Checked()) << name;
+    EXPECT_EQ(LogEnabled, 1) << name;
+    EXPECT_TRUE(form.Edit2->Visible()) << name;
+    act(*form.CheckBox2);
+    EXPECT_EQ(LogEnabled, 0) << name;
+  }
 }
 
 TEST_F(MainWindowTest, AListSelectsItsFilesByNameWithoutCaseAndCollectsTheMissingOnes) {
@@ -393,6 +422,53 @@ TEST_F(MainWindowTest, TheSummaryFollowsWhetherTheRunWasCancelled) {
   }
 }
 
+// The marker says every file of the list is fine: a run that finds otherwise
+// takes an empty marker folder away; one that holds anything is the user's.
+TEST_F(MainWindowTest, AFailedVerifyTakesAnEmptyMarkerFolderAway) {
+  const std::string md5 = "900150983cd24fb0d6963f7d28e17f72 *";  // of "abc"
+  struct Case {
+    const char* what;
+    std::string list;
+    const char* marker;  // nullptr: none before the run, "": an empty folder, else a file in it
+    const char* goneBeforeRun;
+    bool cancel;
+    bool markedAfter;
+  };
+  const Case cases[] = {
+      {"all good", "a.txt 352441C2\r\n", nullptr, nullptr, false, true},
+      {"all good, MD5", md5 + "a.txt\r\n", nullptr, nullptr, false, true},
+      {"bad checksum", "a.txt 352441C2\r\nb.txt 352441C2\r\n", "", nullptr, false, false},
+      {"bad checksum, MD5", md5 + "a.txt\r\n" + md5 + "b.txt\r\n", "", nullptr, false, false},
+      {"wrong size", ";  4 a.txt\r\na.txt 352441C2\r\n", "", nullptr, false, false},
+      {"missing from the folder", "a.txt 352441C2\r\ngone.txt 352441C2\r\n", "", nullptr, false, false},
+      {"gone before the run", "a.txt 352441C2\r\nc.txt 352441C2\r\n", "", "c.txt", false, false},
+      {"bad checksum, marker holds a file", "a.txt 352441C2\r\nb.txt 352441C2\r\n", "note.txt", nullptr, false,
+       true},
+      {"bad checksum, cancelled", "a.txt 352441C2\r\nb.txt 352441C2\r\n", "", nullptr, true, true},
+  };
+  Start();
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.DirMessage = "ALL_OK";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(drive.Linux("DATA/ALL_OK"));
+    if (c.marker != nullptr) std::filesystem::create_directory(drive.Linux("DATA/ALL_OK"));
+    if (c.marker != nullptr && *c.marker != '\0') drive.WriteFile(std::string("DATA/ALL_OK/") + c.marker, "");
+    drive.WriteFile("DATA/c.txt", kGood);
+    drive.WriteFile("DATA/check.lst", c.list);
+    harness_.boxes.clear();
+    LoadList("DATA\\check.lst");
+    if (c.goneBeforeRun != nullptr) std::remove(drive.Linux(std::string("DATA/") + c.goneBeforeRun).c_str());
+    harness_.duringRun = c.cancel ? std::function<void()>([] { Form4->BitBtn1->Click(); }) : nullptr;
+    form.NextButton->Click();
+    EXPECT_EQ(drive.Exists("DATA/ALL_OK"), c.markedAfter);
+    if (c.marker != nullptr && *c.marker != '\0') {
+      EXPECT_TRUE(drive.Exists(std::string("DATA/ALL_OK/") + c.marker));
+    }
+    EXPECT_TRUE(harness_.boxes.empty()) << harness_.boxes.front().text;
+  }
+}
+
 TEST_F(MainWindowTest, TheWindowHoldsItsInputWhileAnMd5RunHandlesMessages) {
   drive.WriteFile("DATA/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");
   Start();
@@ -506,6 +582,28 @@ TEST_F(MainWindowTest, TheCommentWindowCoversItsButtonsOnlyForALoadedList) {
   form.CommentButton->Click();
   EXPECT_EQ(Form9->Memo1->Align(), ui::TAlign::Client);
   EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), Form9->Caption()), 2);
+}
+
+// The lines of a list read stay for viewing until create mode is chosen.
+TEST_F(MainWindowTest, ANewListHoldsOnlyTheCommentsTypedForIt) {
+  drive.WriteFile("DATA/c.sfv", ";!SFV_COMMENT_START\r\n;from c.sfv\r\n;!SFV_COMMENT_END\r\na.txt 352441C2\r\n");
+  Start();
+  LoadList("DATA\\c.sfv");
+  form.BackButton->Click();
+  ChooseTarget("DATA\\new.sfv", 1);
+  std::vector<std::string> shownLines{"not shown"};
+  inComments = [&](TForm9& comments) {
+    shownLines = comments.Memo1->Lines();
+    TypeText(*comments.Memo1, ";typed");
+  };
+  form.CommentButton->Click();
+  EXPECT_EQ(shownLines, std::vector<std::string>{});
+  SelectAll();
+  form.NextButton->Click();
+
+  const std::string written = drive.ReadFile("DATA/new.sfv");
+  EXPECT_NE(written.find(";!SFV_COMMENT_START\r\n;typed\r\n;!SFV_COMMENT_END\r\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("from c.sfv"), std::string::npos) << written;
 }
 
 // The filter works on this window's file list; the selection it makes is

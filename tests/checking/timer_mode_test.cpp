@@ -209,6 +209,18 @@ TEST_F(TimerPassTest, AListIsProcessedWhenItsFolderHoldsAnEntryNamedLikeTheMarke
   EXPECT_TRUE(IsProcessed("C:\\top.sfv"));  // a drive root keeps its one backslash
 }
 
+// Such a name would find the list's folder itself: the default name stands in.
+TEST_F(TimerPassTest, AMarkerNameThatNamesNoFolderIsTheDefaultName) {
+  for (const char* name : {"", ".", ".."}) {
+    SCOPED_TRACE(name);
+    OptionRecord.DirMessage = name;
+    EXPECT_FALSE(IsProcessed(Tree("A\\first.sfv")));
+    drive_.WriteFile("TREE/A/Tarvelo All Files checked 100% OK/x", "");
+    EXPECT_TRUE(IsProcessed(Tree("A\\first.sfv")));
+    std::filesystem::remove_all(drive_.Linux("TREE/A/Tarvelo All Files checked 100% OK"));
+  }
+}
+
 TEST_F(TimerPassTest, APassVerifiesEveryUnmarkedListAndMarksTheGoodOnes) {
   MountingFileSystem fs("MNT");
   fs.Fail(FaultyFileSystem::Op::List, Tree("LOCKED\\*.*"), dos::ERROR_ACCESS_DENIED);
