@@ -141,7 +141,7 @@ void TNotebookDlg1::TabbedNotebook1OnSetupShow(ui::TObject*) {
   CheckBox4->SetChecked(r.ShowStatistic);
   CheckBox5->SetChecked(r.SoundEnabled);
   CheckBox7->SetChecked(r.IgnoreSfvComments);
-  Edit1->SetText(r.DirMessage);
+  Edit1->SetText(MarkerFolderName());  // what the runs and the timer passes take
   Edit2->SetText(NumberToString(r.IconCX));
   Edit3->SetText(NumberToString(r.IconCY));
   UpDown1->SetPosition(r.IconCX);

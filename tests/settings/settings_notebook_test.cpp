@@ -268,6 +268,14 @@ TEST_F(NotebookTest, OkRefusesAMarkerNameThatNamesNoFolder) {
     EXPECT_EQ(OptionRecord.DirMessage, "Checked OK");
     EXPECT_NE(OptionRecord.CreateDirMessage, FullRecord().CreateDirMessage);
   }
+  // A record holding such a name shows, and keeps on OK, the default name.
+  OptionRecord.DirMessage = "..";
+  Notebook notebook;
+  Show(notebook, [](Notebook& n) {
+    EXPECT_EQ(n.Edit1->Text(), "Tarvelo All Files checked 100% OK");
+    n.OkButton->Click();
+  });
+  EXPECT_EQ(OptionRecord.DirMessage, "Tarvelo All Files checked 100% OK");
 }
 
 // ---- numbers typed into the icon fields ----
