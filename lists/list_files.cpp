@@ -239,13 +239,14 @@ bool IsFolder(const std::string& name) {
 ReadOutcome ReadListPass(const std::string& name, bool& result, std::vector<std::string>& held) {
   TListRead read;
   InitListRead(read);
-  FileInfo = GetFileInfo(name);
+  const TFileInfo file = GetFileInfo(name);
+  FileInfo = file;
   result = false;
   if (IsFolder(name)) {
     ShowListFileError(name, dos::ERROR_ACCESS_DENIED, lfeReadFailed);
     return ReadOutcome::ReadFailed;
   }
-  if (FileInfo.Found != 0 && FileInfo.Size == 0) return ReadOutcome::Done;
+  if (file.Found != 0 && file.Size == 0) return ReadOutcome::Done;
   const int rc = read.file.Open(name, dos::Access::Read);
   if (rc != dos::NO_ERROR) {
     ShowListFileError(name, rc, lfeOpenList);

@@ -569,6 +569,57 @@ TEST_F(MainWindowTest, ATimerPassStartedFromTheSettingsMarksTheGoodFolders) {
   EXPECT_TRUE(form.LoadButton->Enabled());
 }
 
+// A click on the main window while a timer pass digests a file: the window
+// holds its input for the whole pass, so the store stays as the list made it,
+// the pass ends as usual and the bad list's folder gets no marker.
+TEST_F(MainWindowTest, ClicksDuringATimerPassesMd5RunNeverReachTheStore) {
+  struct Case {
+    const char* what;
+    std::function<void()> click;
+  };
+  const Case cases[] = {
+      {"Next", [&] { form.NextButton->Click(); }},
+      {"Back", [&] { form.BackButton->Click(); }},
+      {"Info", [&] { form.MenuItem3->Click(); }},
+  };
+  drive.WriteFile("TREE/BAD/a.txt", "abd");
+  drive.WriteFile("TREE/BAD/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");
+  Start();
+  OptionRecord.TimerPath = drive.Os2("TREE");
+  OptionRecord.DirMessage = "ALL_OK";
+  OptionRecord.CreateDirMessage = true;
+  form.StartTimerMode();
+  for (const Case& c : cases) {
+    struct Store {
+      std::vector<std::string> selected, names;
+      int stored = -1;
+    } seen;
+    bool clicked = false;
+    FaultyFileSystem files;
+    files.BeforeRead(drive.Os2("TREE\\BAD\\a.txt"), [&] {
+      if (std::exchange(clicked, true)) return;
+      c.click();
+      seen = {Texts(InfoData.lbSelectedFiles), Texts(InfoData.lbPreStoredFilename), StoredNames.Count()};
+    });
+    const int runWindows = harness_.runWindows;
+    shownForms.clear();
+
+    form.Timer1->OnTimer(form.Timer1);
+
+    ASSERT_TRUE(clicked) << c.what;
+    EXPECT_EQ(seen.selected, std::vector<std::string>{"a.txt"}) << c.what;
+    EXPECT_EQ(seen.names, std::vector<std::string>{"a.txt"}) << c.what;
+    EXPECT_EQ(seen.stored, 1) << c.what;
+    EXPECT_EQ(harness_.runWindows, runWindows + 1) << c.what;  // the MD5 window waited for its OK
+    EXPECT_TRUE(shownForms.empty()) << c.what;
+    EXPECT_EQ(BadCount, 0) << c.what;
+    EXPECT_FALSE(drive.Exists("TREE/BAD/ALL_OK")) << c.what;
+    EXPECT_EQ(form.TimerMode().CurrentState(), TTimerMode::State::Waiting) << c.what;
+    EXPECT_EQ(form.Edit1->Text(), "<Timer controled>") << c.what;
+    EXPECT_FALSE(form.InputHeld()) << c.what;
+  }
+}
+
 TEST_F(MainWindowTest, TheCommentWindowCoversItsButtonsOnlyForALoadedList) {
   Start();
   ChooseTarget("DATA\\new.sfv", 1);
