@@ -63,11 +63,12 @@ void RegisterStatusPictures() {
   });
 }
 
-void AddStatusRow(const TStatusViews& views, CheckStatus status, const std::string& name, TRowStyle style) {
+void AddStatusRow(const TStatusViews& views, CheckStatus status, const std::string& name, TRowStyle style,
+                  const TFileInfo* known) {
   const TStatusInfo& info = InfoOf(status);
   const bool bracket = style == TRowStyle::Crc;
   if (bracket) views.details->BeginUpdate();
-  FileInfo = GetFileInfo(name);
+  FileInfo = known != nullptr ? *known : GetFileInfo(name);
   ++*views.resultRow;
   if (info.placeholder) InfoData.lbFilesChecksum.Add(kNoChecksum);
   views.bitmap->LoadFromResourceName(info.pictureName);
