@@ -79,18 +79,20 @@ int TListView::AddPicture(const TBitmap& picture) {
 int TListView::AddNode(const std::string& caption, const TBitmap* picture) {
   const int pictureIndex = (picture != nullptr && !picture->Empty()) ? AddPicture(*picture) : -1;
   const bool newPicture = pictureIndex >= 0 && pictureIndex == static_cast<int>(icons_->byPicture.size());
-  captions_.push_back(caption);
-  pictures_.push_back(pictureIndex);
-  auto* item = new QListWidgetItem(ToDisplay(caption));
-  item->setToolTip(item->text());  // the whole name, however the tile cuts it
-  item->setData(kPictureRole, pictureIndex);
-  list_->addItem(item);
   if (newPicture && pictureIndex == 0)
     UpdateIcons();  // the first picture may decide the size of all of them
   else if (newPicture)
     icons_->byPicture.emplace_back(QPixmap::fromImage(
         images_[static_cast<std::size_t>(pictureIndex)].Image().scaled(BitmapWidth(), BitmapHeight(), Qt::IgnoreAspectRatio)));
+  captions_.push_back(caption);
+  pictures_.push_back(pictureIndex);
+  // Complete before it joins the list: a change afterwards would be one more
+  // notice to the view for every node.
+  auto* item = new QListWidgetItem(ToDisplay(caption));
+  item->setToolTip(item->text());  // the whole name, however the tile cuts it
+  item->setData(kPictureRole, pictureIndex);
   if (pictureIndex >= 0) item->setIcon(icons_->byPicture[static_cast<std::size_t>(pictureIndex)]);
+  list_->addItem(item);
   return Count() - 1;
 }
 
