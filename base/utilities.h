@@ -37,7 +37,10 @@ struct TFileInfo {
 };
 
 extern TDateTimeText DateTimeText;  // the list writer's date and time
-extern TFileInfo FileInfo;          // the file last looked at
+// The file last looked at. Only a record: a routine that needs a file's data
+// for its own work keeps what GetFileInfo answered in a local record, since a
+// handler that runs while it lets the windows run may look at another file.
+extern TFileInfo FileInfo;
 
 // Mode 1 date, mode 2 time; an error box and an empty record for any other mode.
 TDateTimeText GetCurrentDateTime(std::uint8_t mode);

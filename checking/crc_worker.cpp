@@ -6,6 +6,7 @@
 #include "base/utilities.h"
 #include "checking/bug_report.h"
 #include "checking/checking_window.h"
+#include "checking/marker_folder.h"
 #include "checking/status_rows.h"
 #include "engines/crc32_engine.h"
 #include "lists/list_files.h"
@@ -279,10 +280,7 @@ void TCRCThread::Run::FinishRun() {
     form.ProgressBar1->SetPosition(100);
     form.BitBtn1->SetKind(ui::TBitBtnKind::OK);
     if (verify) {
-      // The marker is one plain folder name in the list's folder, nothing else.
-      if (GoodCount == StoredNames.Count() - 1 && OptionRecord.CreateDirMessage &&
-          IsPlainFileName(OptionRecord.DirMessage))
-        dos::MakeDir(OptionRecord.DirMessage);  // an existing folder is no failure worth a word
+      SettleMarkerFolder();
       if (OptionRecord.ShowStatistic) form.SetModalResult(ui::cmOK);
       if (OptionRecord.TimerEnabled) form.SetModalResult(ui::cmOK);
     }

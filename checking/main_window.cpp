@@ -17,6 +17,7 @@
 #include "engines/md5_engine.h"
 #include "filebox/file_open_dialog.h"
 #include "lists/comment_editor.h"
+#include "lists/comment_memo.h"
 #include "lists/list_files.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_map.h"
@@ -43,7 +44,7 @@ constexpr int kProgressLinger = 100;  // ms the full progress bar stays after se
 constexpr const char* kTimerListName = "<Timer controled>";
 
 // Keeps the user's input off the window while work that handles window
-// messages changes the store under it (a list loading, an MD5 run).
+// messages changes the store under it (a list loading, an MD5 run, a timer pass).
 class InputHold {
  public:
   explicit InputHold(ui::TForm& form) : form_(form), was_(form.InputHeld()) { form_.SetInputHeld(true); }
@@ -176,8 +177,12 @@ void TForm1::RadioVerifyClick(ui::TObject*) {
 }
 
 void TForm1::RadioCreateClick(ui::TObject*) {
+  const bool entering = CreateMode == 0;
   CreateMode = RadioCreate->Checked() ? 1 : 0;
   if (CreateMode == 0) return;
+  // The lines of the lists read stay only for viewing: a new list holds just
+  // the comments typed for it.
+  if (entering) CommentMemo.Clear();
   VerifyMode = 0;
   LoadButton->SetCaption("Save");
   SetRuled(CheckBox2, false);  // its tick and LogEnabled stay
@@ -493,9 +498,12 @@ void TForm1::BadFileAutomatics() {
 void TForm1::StartTimerMode() { timerMode_.Start(); }
 void TForm1::StopTimerMode() { timerMode_.Stop(); }
 // A pass empties the store and drives this window: never while a handler of
-// the window (a run, a list loading, the settings) is still at work.
+// the window (a run, a list loading, the settings) is still at work, and no
+// click of the window's reaches the store while the pass reads lists and runs them.
 void TForm1::Timer1OnTimer(ui::TObject*) {
-  if (busy_ == 0) timerMode_.Timer1OnTimer();
+  if (busy_ != 0) return;
+  const InputHold hold(*this);
+  timerMode_.Timer1OnTimer();
 }
 
 void TForm1::SetTimerInterval(std::uint32_t milliseconds) { Timer1->SetInterval(static_cast<int>(milliseconds)); }

@@ -30,6 +30,9 @@ class TMD5Form : public ui::TForm {
   std::int32_t FindStoredEntry(std::int32_t i);
 
   void BitBtn1OnClick(ui::TObject* sender);
+  // The window's close command while the files are digested cancels the run,
+  // as Cancel does, and the window stays closed.
+  void FormClose(ui::TObject* sender);
   void ListView1OnSetupShow(ui::TObject* sender);
   void ListView1OnItemSelect(ui::TObject* sender, int Index);
 
@@ -48,6 +51,7 @@ class TMD5Form : public ui::TForm {
   void ResetRun(std::int32_t last);
   std::string DigestOf(const std::string& name);
   bool running_ = false;
+  bool digesting_ = false;  // the files of the run are under way
   std::optional<std::chrono::steady_clock::time_point> lastTurn_;  // the windows' last turn in this run
 };
 

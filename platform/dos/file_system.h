@@ -83,6 +83,15 @@ class FileSystem {
   // by name, letters without case, "." and ".." first. No match is success
   // with no entries.
   virtual int List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) = 0;
+  // A walk over a folder tree by handles, so that a folder costs the same at
+  // any depth. OpenFolder opens the folder a path names; OpenSubfolder opens
+  // a folder by its name as its open parent lists it, never through a
+  // symbolic link and never onto another file system (ERROR_ACCESS_DENIED);
+  // ListFolder gives what List gives for "folder\*.*", without "." and "..".
+  // Close closes a folder handle.
+  virtual int OpenFolder(const std::string& path, int& folder) = 0;
+  virtual int OpenSubfolder(int folder, const std::string& name, int& subfolder) = 0;
+  virtual int ListFolder(int folder, std::uint8_t attrMask, std::vector<SearchRec>& entries) = 0;
   // What a search for exactly this path would find (no wildcards; a root is
   // no entry): ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND when nothing.
   virtual int QueryPath(const std::string& path, PathInfo& info) = 0;

@@ -45,14 +45,15 @@ bool IsReadOnly(const struct stat& st) {
 bool IsHiddenName(const std::string& name) { return name.size() > 1 && name[0] == '.' && name != ".."; }
 
 // The entry a search gives for a name; nothing for FIFOs, sockets and devices.
-// The "." and ".." entries are never mount points (mountCheck off).
-std::optional<SearchRec> EntryOf(const std::string& linuxPath, const std::string& name, bool mountCheck) {
+// The "." and ".." entries are never mount points (mountCheck off). The path
+// is taken in the folder of dirFd, as in IsMountRoot.
+std::optional<SearchRec> EntryOf(int dirFd, const std::string& linuxPath, const std::string& name, bool mountCheck) {
   struct stat link {}, st {};
-  if (lstat(linuxPath.c_str(), &link) != 0) return std::nullopt;
+  if (fstatat(dirFd, linuxPath.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
   SearchRec rec;
   rec.Name = name;
   rec.SymLink = S_ISLNK(link.st_mode);
-  if (rec.SymLink && stat(linuxPath.c_str(), &st) != 0) {
+  if (rec.SymLink && fstatat(dirFd, linuxPath.c_str(), &st, 0) != 0) {
     rec.Attr = IsHiddenName(name) ? faHidden : 0;  // a dangling link is a plain file
     rec.Time = link.st_mtime;
     return rec;
@@ -64,8 +65,12 @@ std::optional<SearchRec> EntryOf(const std::string& linuxPath, const std::string
                                        (IsHiddenName(name) ? faHidden : 0));
   rec.Size = folder ? 0 : static_cast<std::int64_t>(st.st_size);
   rec.Time = st.st_mtime;
-  rec.MountPoint = folder && mountCheck && IsMountRoot(AT_FDCWD, linuxPath.c_str(), true);
+  rec.MountPoint = folder && mountCheck && IsMountRoot(dirFd, linuxPath.c_str(), true);
   return rec;
+}
+
+std::optional<SearchRec> EntryOf(const std::string& linuxPath, const std::string& name, bool mountCheck) {
+  return EntryOf(AT_FDCWD, linuxPath, name, mountCheck);
 }
 
 std::string ParentOf(const std::string& linuxPath) {
@@ -448,6 +453,49 @@ struct TreeWalk {
 };
 
 }  // namespace
+
+int PosixFileSystem::OpenFolder(const std::string& path, int& folder) {
+  folder = -1;
+  FoundPath found = FindPath(path);
+  if (found.Code != NO_ERROR) return found.Code;
+  if (!found.Exists) return ERROR_PATH_NOT_FOUND;
+  const int fd = open(found.Linux.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : LastError();
+  folder = fd;
+  return NO_ERROR;
+}
+
+int PosixFileSystem::OpenSubfolder(int folder, const std::string& name, int& subfolder) {
+  subfolder = -1;
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return ERROR_PATH_NOT_FOUND;
+  const int fd = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ELOOP && errno != ENOTDIR) return LastError();
+    struct stat st {};
+    const bool link = fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+    return link ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
+  }
+  if (IsMountRoot(fd, "", false)) {
+    close(fd);
+    return ERROR_ACCESS_DENIED;
+  }
+  subfolder = fd;
+  return NO_ERROR;
+}
+
+int PosixFileSystem::ListFolder(int folder, std::uint8_t attrMask, std::vector<SearchRec>& entries) {
+  entries.clear();
+  const std::optional<std::vector<std::string>> names = NamesIn(folder);
+  if (!names) return ERROR_ACCESS_DENIED;
+  for (const std::string& name : *names) {
+    // A name with a backslash in it cannot be written as a drive path; it would name another file.
+    if (name.find('\\') != std::string::npos) continue;
+    std::optional<SearchRec> rec = EntryOf(folder, name, name, true);
+    if (rec && QualifiesFor(rec->Attr, attrMask)) entries.push_back(*rec);
+  }
+  std::sort(entries.begin(), entries.end(), SearchOrder);
+  return NO_ERROR;
+}
 
 void SetFolderTreeHook(std::function<void(const std::string&)> beforeOpen) { FolderTreeHook() = std::move(beforeOpen); }
 

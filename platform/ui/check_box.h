@@ -2,7 +2,8 @@
 // TCheckBox and TRadioButton. Radio buttons with the same parent control
 // exclude each other, but unlike Qt's exclusive groups they can all be
 // unchecked, which is how the program shows a setting that fits none of them.
-// OnClick follows the user's clicks only; code that sets Checked raises nothing.
+// OnClick follows every change the user makes, by mouse, keyboard or an
+// accessibility tool; code that sets Checked raises nothing.
 
 #include "platform/ui/component.h"
 

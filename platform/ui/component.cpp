@@ -127,7 +127,8 @@ void TControl::SetColor(int rgb) {
 }
 
 void TControl::SetPenColor(int rgb) {
-  SetPaletteColor(*widget_, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, rgb);
+  SetPaletteColor(*widget_, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, rgb,
+                  ColorWhenDisabled::Style);
 }
 
 void TControl::SetFocus() { widget_->setFocus(); }

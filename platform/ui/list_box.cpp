@@ -44,6 +44,7 @@ TListBox::TListBox(TForm& owner, TControl* parent, QListWidget* widget)
   delegate_ = new FixedHeightDelegate(list_);
   list_->setItemDelegate(delegate_);
   Connect();
+  KeepNoCurrentRowOnFocus();
   DeclareEvent("OnItemFocus", OnItemFocus);
   DeclareEvent("OnItemSelect", OnItemSelect);
 }
@@ -120,6 +121,15 @@ void TListBox::Clear() {
   const QSignalBlocker quiet(list_);
   items_.clear();
   list_->clear();
+  KeepNoCurrentRowOnFocus();
+}
+
+// Qt makes the first row current when a list whose current row was never set
+// by the view gets the focus; a focus is no choice of the user's. "No row",
+// set through the view, counts as set.
+void TListBox::KeepNoCurrentRowOnFocus() {
+  const QSignalBlocker quiet(list_);
+  list_->setCurrentIndex(QModelIndex());
 }
 
 void TListBox::SetItems(const std::vector<std::string>& items) {

@@ -65,10 +65,15 @@ QFont ToQFont(const TFont& font) {
 
 QColor ToQColor(int rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, int rgb) {
+void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, int rgb, ColorWhenDisabled disabled) {
   QPalette palette = widget.palette();
   const QPalette standard = QApplication::palette(&widget);
-  for (QPalette::ColorRole role : roles) palette.setColor(role, rgb < 0 ? standard.color(role) : ToQColor(rgb));
+  for (QPalette::ColorRole role : roles) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      const bool own = rgb >= 0 && (group != QPalette::Disabled || disabled == ColorWhenDisabled::Same);
+      palette.setColor(group, role, own ? ToQColor(rgb) : standard.color(group, role));
+    }
+  }
   widget.setPalette(palette);
 }
 

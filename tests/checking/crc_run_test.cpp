@@ -13,6 +13,7 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -193,7 +194,10 @@ TEST_F(CrcRunTest, AllGoodMakesTheMarkerFolderOnceAndSaysNothingWhenItExists) {
   EXPECT_EQ(h.runWindows, 2);
 }
 
-TEST_F(CrcRunTest, TheMarkerIsOnePlainFolderNameOrNothing) {
+// A marker name that names no folder of the list's folder stands for the
+// default name: the marker is one plain folder, never a path.
+TEST_F(CrcRunTest, AMarkerNameThatNamesNoFolderIsTheDefaultName) {
+  const std::string standard = "Tarvelo All Files checked 100% OK";
   OptionRecord.CreateDirMessage = true;
   Listed("ONE.BIN", "1");
   Select({"ONE.BIN"});
@@ -203,9 +207,11 @@ TEST_F(CrcRunTest, TheMarkerIsOnePlainFolderNameOrNothing) {
     h.drive.WriteFile("A/KEEP", "");
     h.form4.RunCheck();
     EXPECT_EQ(Rows(), (Statuses{csGood}));
+    EXPECT_TRUE(h.drive.Exists(standard));
     EXPECT_FALSE(h.drive.Exists("A/B"));
     EXPECT_FALSE(h.drive.Exists("C:X"));
     EXPECT_FALSE(h.drive.Exists("X"));
+    std::filesystem::remove(h.drive.Linux(standard));
   }
   EXPECT_TRUE(h.boxes.empty());
 }

@@ -18,14 +18,17 @@
 #include "settings/settings_notebook.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
+#include "support/user_input.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,6 +111,7 @@ class MainWindowTest : public ::testing::Test {
       inFilter(*FilterDialog);
       return ui::cmCancel;  // "~Close"
     }
+    if (showing.form == Form9 && inComments) inComments(*Form9);
     if (showing.form == Form5) heldAtMissingFiles = Form1->InputHeld();
     if (showing.form == Form5 || showing.form == Form6 || showing.form == InfoDataForm || showing.form == Form9)
       return ui::cmOK;
@@ -123,6 +127,7 @@ class MainWindowTest : public ::testing::Test {
   int saveType = 1;
   std::function<void(TNotebookDlg1&)> inNotebook;
   std::function<void(TFilterDialog&)> inFilter;
+  std::function<void(TForm9&)> inComments;
   std::vector<std::string> shownForms;
   std::vector<std::string> summaries;
   bool heldAtMissingFiles = false;
@@ -175,6 +180,31 @@ TEST_F(MainWindowTest, TheControlsFollowTheStateRules) {
   EXPECT_EQ(CreateMode, 1);
   EXPECT_EQ(InfoData.EditChecksum_File_Filename, drive.Os2("DATA\\new.md5"));
   EXPECT_EQ(form.Label2->Caption(), drive.Os2("DATA"));
+}
+
+TEST_F(MainWindowTest, TheModeAndTheLogFollowTheBoxesHoweverTheUserChangesThem) {
+  Start();
+  const std::pair<const char*, std::function<void(ui::TControl&)>> actions[] = {
+      {"space key", [](ui::TControl& c) { PressKey(c, Qt::Key_Space); }},
+      {"Toggle action", [](ui::TControl& c) { ToggleByAccessibility(c); }},
+  };
+  for (const auto& [name, act] : actions) {
+    act(*form.RadioCreate);
+    EXPECT_FALSE(form.RadioVerify->Checked()) << name;
+    EXPECT_EQ(CreateMode, 1) << name;
+    EXPECT_EQ(VerifyMode, 0) << name;
+    EXPECT_EQ(form.LoadButton->Caption(), "Save") << name;
+    act(*form.RadioVerify);
+    EXPECT_FALSE(form.RadioCreate->Checked()) << name;
+    EXPECT_EQ(VerifyMode, 1) << name;
+    EXPECT_EQ(CreateMode, 0) << name;
+    act(*form.CheckBox2);
+    EXPECT_TRUE(form.CheckBox2->Checked()) << name;
+    EXPECT_EQ(LogEnabled, 1) << name;
+    EXPECT_TRUE(form.Edit2->Visible()) << name;
+    act(*form.CheckBox2);
+    EXPECT_EQ(LogEnabled, 0) << name;
+  }
 }
 
 TEST_F(MainWindowTest, AListSelectsItsFilesByNameWithoutCaseAndCollectsTheMissingOnes) {
@@ -279,6 +309,53 @@ TEST_F(MainWindowTest, TheSummaryFollowsWhetherTheRunWasCancelled) {
   }
 }
 
+// The marker says every file of the list is fine: a run that finds otherwise
+// takes an empty marker folder away; one that holds anything is the user's.
+TEST_F(MainWindowTest, AFailedVerifyTakesAnEmptyMarkerFolderAway) {
+  const std::string md5 = "900150983cd24fb0d6963f7d28e17f72 *";  // of "abc"
+  struct Case {
+    const char* what;
+    std::string list;
+    const char* marker;  // nullptr: none before the run, "": an empty folder, else a file in it
+    const char* goneBeforeRun;
+    bool cancel;
+    bool markedAfter;
+  };
+  const Case cases[] = {
+      {"all good", "a.txt 352441C2\r\n", nullptr, nullptr, false, true},
+      {"all good, MD5", md5 + "a.txt\r\n", nullptr, nullptr, false, true},
+      {"bad checksum", "a.txt 352441C2\r\nb.txt 352441C2\r\n", "", nullptr, false, false},
+      {"bad checksum, MD5", md5 + "a.txt\r\n" + md5 + "b.txt\r\n", "", nullptr, false, false},
+      {"wrong size", ";  4 a.txt\r\na.txt 352441C2\r\n", "", nullptr, false, false},
+      {"missing from the folder", "a.txt 352441C2\r\ngone.txt 352441C2\r\n", "", nullptr, false, false},
+      {"gone before the run", "a.txt 352441C2\r\nc.txt 352441C2\r\n", "", "c.txt", false, false},
+      {"bad checksum, marker holds a file", "a.txt 352441C2\r\nb.txt 352441C2\r\n", "note.txt", nullptr, false,
+       true},
+      {"bad checksum, cancelled", "a.txt 352441C2\r\nb.txt 352441C2\r\n", "", nullptr, true, true},
+  };
+  Start();
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.DirMessage = "ALL_OK";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(drive.Linux("DATA/ALL_OK"));
+    if (c.marker != nullptr) std::filesystem::create_directory(drive.Linux("DATA/ALL_OK"));
+    if (c.marker != nullptr && *c.marker != '\0') drive.WriteFile(std::string("DATA/ALL_OK/") + c.marker, "");
+    drive.WriteFile("DATA/c.txt", kGood);
+    drive.WriteFile("DATA/check.lst", c.list);
+    harness_.boxes.clear();
+    LoadList("DATA\\check.lst");
+    if (c.goneBeforeRun != nullptr) std::remove(drive.Linux(std::string("DATA/") + c.goneBeforeRun).c_str());
+    harness_.duringRun = c.cancel ? std::function<void()>([] { Form4->BitBtn1->Click(); }) : nullptr;
+    form.NextButton->Click();
+    EXPECT_EQ(drive.Exists("DATA/ALL_OK"), c.markedAfter);
+    if (c.marker != nullptr && *c.marker != '\0') {
+      EXPECT_TRUE(drive.Exists(std::string("DATA/ALL_OK/") + c.marker));
+    }
+    EXPECT_TRUE(harness_.boxes.empty()) << harness_.boxes.front().text;
+  }
+}
+
 TEST_F(MainWindowTest, TheWindowHoldsItsInputWhileAnMd5RunHandlesMessages) {
   drive.WriteFile("DATA/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");
   Start();
@@ -379,6 +456,57 @@ TEST_F(MainWindowTest, ATimerPassStartedFromTheSettingsMarksTheGoodFolders) {
   EXPECT_TRUE(form.LoadButton->Enabled());
 }
 
+// A click on the main window while a timer pass digests a file: the window
+// holds its input for the whole pass, so the store stays as the list made it,
+// the pass ends as usual and the bad list's folder gets no marker.
+TEST_F(MainWindowTest, ClicksDuringATimerPassesMd5RunNeverReachTheStore) {
+  struct Case {
+    const char* what;
+    std::function<void()> click;
+  };
+  const Case cases[] = {
+      {"Next", [&] { form.NextButton->Click(); }},
+      {"Back", [&] { form.BackButton->Click(); }},
+      {"Info", [&] { form.MenuItem3->Click(); }},
+  };
+  drive.WriteFile("TREE/BAD/a.txt", "abd");
+  drive.WriteFile("TREE/BAD/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");
+  Start();
+  OptionRecord.TimerPath = drive.Os2("TREE");
+  OptionRecord.DirMessage = "ALL_OK";
+  OptionRecord.CreateDirMessage = true;
+  form.StartTimerMode();
+  for (const Case& c : cases) {
+    struct Store {
+      std::vector<std::string> selected, names;
+      int stored = -1;
+    } seen;
+    bool clicked = false;
+    FaultyFileSystem files;
+    files.BeforeRead(drive.Os2("TREE\\BAD\\a.txt"), [&] {
+      if (std::exchange(clicked, true)) return;
+      c.click();
+      seen = {Texts(InfoData.lbSelectedFiles), Texts(InfoData.lbPreStoredFilename), StoredNames.Count()};
+    });
+    const int runWindows = harness_.runWindows;
+    shownForms.clear();
+
+    form.Timer1->OnTimer(form.Timer1);
+
+    ASSERT_TRUE(clicked) << c.what;
+    EXPECT_EQ(seen.selected, std::vector<std::string>{"a.txt"}) << c.what;
+    EXPECT_EQ(seen.names, std::vector<std::string>{"a.txt"}) << c.what;
+    EXPECT_EQ(seen.stored, 1) << c.what;
+    EXPECT_EQ(harness_.runWindows, runWindows + 1) << c.what;  // the MD5 window waited for its OK
+    EXPECT_TRUE(shownForms.empty()) << c.what;
+    EXPECT_EQ(BadCount, 0) << c.what;
+    EXPECT_FALSE(drive.Exists("TREE/BAD/ALL_OK")) << c.what;
+    EXPECT_EQ(form.TimerMode().CurrentState(), TTimerMode::State::Waiting) << c.what;
+    EXPECT_EQ(form.Edit1->Text(), "<Timer controled>") << c.what;
+    EXPECT_FALSE(form.InputHeld()) << c.what;
+  }
+}
+
 TEST_F(MainWindowTest, TheCommentWindowCoversItsButtonsOnlyForALoadedList) {
   Start();
   ChooseTarget("DATA\\new.sfv", 1);
@@ -392,6 +520,28 @@ TEST_F(MainWindowTest, TheCommentWindowCoversItsButtonsOnlyForALoadedList) {
   form.CommentButton->Click();
   EXPECT_EQ(Form9->Memo1->Align(), ui::TAlign::Client);
   EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), Form9->Caption()), 2);
+}
+
+// The lines of a list read stay for viewing until create mode is chosen.
+TEST_F(MainWindowTest, ANewListHoldsOnlyTheCommentsTypedForIt) {
+  drive.WriteFile("DATA/c.sfv", ";!SFV_COMMENT_START\r\n;from c.sfv\r\n;!SFV_COMMENT_END\r\na.txt 352441C2\r\n");
+  Start();
+  LoadList("DATA\\c.sfv");
+  form.BackButton->Click();
+  ChooseTarget("DATA\\new.sfv", 1);
+  std::vector<std::string> shownLines{"not shown"};
+  inComments = [&](TForm9& comments) {
+    shownLines = comments.Memo1->Lines();
+    TypeText(*comments.Memo1, ";typed");
+  };
+  form.CommentButton->Click();
+  EXPECT_EQ(shownLines, std::vector<std::string>{});
+  SelectAll();
+  form.NextButton->Click();
+
+  const std::string written = drive.ReadFile("DATA/new.sfv");
+  EXPECT_NE(written.find(";!SFV_COMMENT_START\r\n;typed\r\n;!SFV_COMMENT_END\r\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("from c.sfv"), std::string::npos) << written;
 }
 
 // The filter works on this window's file list; the selection it makes is

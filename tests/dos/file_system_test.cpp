@@ -335,3 +335,41 @@ TEST_F(FileSystemTest, LongNamesAreNotCut) {
   EXPECT_EQ(EntryOf(path).Name, name);
   EXPECT_EQ(f.Create("C:\\" + std::string(300, 'x')), ERROR_FILENAME_EXCED_RANGE);
 }
+
+// The walk by folder handles sees what a search sees, without "." and "..",
+// and never goes through a link or onto another file system.
+TEST_F(FileSystemTest, AFolderWalkListsAsASearchAndStaysOnItsTree) {
+  c.WriteFile("Tree/Sub/list.SFV", "");
+  c.WriteFile("Tree/.hidden/x", "");
+  c.WriteFile("Tree/plain.txt", "123");
+  ASSERT_EQ(symlink("Sub", c.Linux("Tree/link").c_str()), 0);
+  ASSERT_EQ(symlink("/proc", c.Linux("Tree/proc").c_str()), 0);
+  ASSERT_EQ(mkdir(c.Linux("Tree/Sub/deeper").c_str(), 0755), 0);
+  FileSystem& fs = CurrentFileSystem();
+  int tree = -1;
+  ASSERT_EQ(fs.OpenFolder("C:\\TREE", tree), NO_ERROR);  // found without case, as any path
+  std::vector<SearchRec> walked;
+  ASSERT_EQ(fs.ListFolder(tree, faHidden | faDirectory | faArchive, walked), NO_ERROR);
+  std::string names;
+  for (const SearchRec& rec : walked) names += (names.empty() ? "" : " ") + rec.Name;
+  EXPECT_EQ(names, Names("C:\\TREE\\*.*", faHidden | faDirectory | faArchive).substr(5));  // after ". .."
+  EXPECT_EQ(names, ".hidden link plain.txt proc Sub");
+
+  int sub = -1;
+  ASSERT_EQ(fs.OpenSubfolder(tree, "Sub", sub), NO_ERROR);
+  ASSERT_EQ(fs.ListFolder(sub, faDirectory, walked), NO_ERROR);
+  ASSERT_EQ(walked.size(), 2u);
+  EXPECT_EQ(walked[0].Name, "deeper");
+  EXPECT_EQ(walked[0].Attr, faDirectory);
+  EXPECT_EQ(walked[1].Name, "list.SFV");
+  EXPECT_EQ(fs.Close(sub), NO_ERROR);
+  for (const char* name : {"link", "proc"}) {
+    EXPECT_EQ(fs.OpenSubfolder(tree, name, sub), ERROR_ACCESS_DENIED) << name;
+    EXPECT_EQ(sub, -1);
+  }
+  EXPECT_EQ(fs.OpenSubfolder(tree, "plain.txt", sub), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(fs.OpenSubfolder(tree, "..", sub), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(fs.Close(tree), NO_ERROR);
+  EXPECT_EQ(fs.OpenFolder("C:\\TREE\\plain.txt", tree), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(fs.OpenFolder("C:\\NONE", tree), ERROR_PATH_NOT_FOUND);
+}

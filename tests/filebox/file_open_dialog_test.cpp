@@ -9,6 +9,8 @@
 #include "support/fixture_drives.h"
 #include "support/program_fixture.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QImage>
 #include <QListWidget>
 #include <QWidget>
@@ -458,6 +460,44 @@ TEST_F(FileOpenOperations, RenameAndDeleteNeedASelectedEntry) {
   EXPECT_TRUE(boxes.empty());
   EXPECT_TRUE(drives.Exists('C', "DATA/LIST.SFV"));
   EXPECT_EQ(Listed(), (Names{"DATA", "readme"}));
+}
+
+// The list getting the focus (the Tab key, the window activated) is no choice
+// of the user's: after every reading nothing is selected until one is made.
+TEST_F(FileOpenOperations, FocusAloneSelectsNothing) {
+  TMyFileOpenDialog& d = Dialog();
+  struct Reading {
+    const char* what;
+    std::function<void()> read;
+  };
+  const Reading readings[] = {
+      {"first reading", [] {}},
+      {"a folder entered", [&] { d.EnterDirectory("C:\\DATA"); }},
+      {"up after an entry was selected", [&] {
+         Select("LIST.SFV");
+         d.BitBtn1->Click();
+       }},
+  };
+  Answer("OTHER");
+  for (const Reading& r : readings) {
+    SCOPED_TRACE(r.what);
+    r.read();
+    d.Edit1->SetText("typed.sfv");
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+      QFocusEvent in(QEvent::FocusIn, reason);
+      QCoreApplication::sendEvent(d.BMPListBox->Widget(), &in);
+      QFocusEvent out(QEvent::FocusOut, reason);
+      QCoreApplication::sendEvent(d.BMPListBox->Widget(), &out);
+    }
+    EXPECT_EQ(d.BMPListBox->ItemIndex(), -1);
+    EXPECT_EQ(d.Edit1->Text(), "typed.sfv");
+    d.PopupMenuRename->Click();
+    d.MenuPopupDelete->Click();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(boxes.empty());
+  }
+  EXPECT_TRUE(drives.Exists('C', "DATA"));
+  EXPECT_TRUE(drives.Exists('C', "DATA/LIST.SFV"));
 }
 
 TEST_F(FileOpenOperations, RenameChangesLetterCaseButNeverReplaces) {
