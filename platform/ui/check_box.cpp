@@ -30,6 +30,8 @@ void TCheckBox::SetCaption(const std::string& caption) {
   box_->setText(MnemonicCaption(caption));
 }
 
+int TCheckBox::TextWidth() const { return box_->text().isEmpty() ? 0 : box_->sizeHint().width(); }
+
 bool TCheckBox::Checked() const { return box_->isChecked(); }
 void TCheckBox::SetChecked(bool checked) {
   const QSignalBlocker byCode(box_);
@@ -69,6 +71,8 @@ void TRadioButton::SetCaption(const std::string& caption) {
   caption_ = caption;
   button_->setText(MnemonicCaption(caption));
 }
+
+int TRadioButton::TextWidth() const { return button_->text().isEmpty() ? 0 : button_->sizeHint().width(); }
 
 bool TRadioButton::Checked() const { return button_->isChecked(); }
 

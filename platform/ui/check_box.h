@@ -25,6 +25,7 @@ class TCheckBox : public TControl {
 
   TNotifyEvent OnClick;
   bool SetProperty(const std::string& name, const FormValue& value) override;
+  int TextWidth() const override;
 
  private:
   QAbstractButton* box_;
@@ -44,6 +45,7 @@ class TRadioButton : public TControl {
 
   TNotifyEvent OnClick;
   bool SetProperty(const std::string& name, const FormValue& value) override;
+  int TextWidth() const override;
 
  private:
   void UncheckSiblings();

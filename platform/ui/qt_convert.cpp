@@ -3,8 +3,11 @@
 #include "platform/ui/fonts.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QStringDecoder>
 #include <QWidget>
+
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -61,6 +64,11 @@ QFont ToQFont(const TFont& font) {
   q.setUnderline((font.Attributes & FontUnderscore) != 0);
   q.setStrikeOut((font.Attributes & FontStrikeOut) != 0);
   return q;
+}
+
+int TextWidthIn(const QWidget& widget, const QString& text) {
+  const QFontMetricsF metrics(widget.font());
+  return static_cast<int>(std::ceil(metrics.size(Qt::TextShowMnemonic, text).width()));
 }
 
 QColor ToQColor(int rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }

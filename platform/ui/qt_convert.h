@@ -31,6 +31,9 @@ struct TFont;
 QFont ToQFont(const TFont& font);
 // The Qt family and style of a face of the system's font catalog.
 bool QtFamilyOfFace(const std::string& face, QString& family, QString& style);
+// The width in pixels of a text in the widget's font; a caption's mnemonic
+// mark ("&Ok") takes no room.
+int TextWidthIn(const QWidget& widget, const QString& text);
 // 0xRRGGBB as the descriptions store colours.
 QColor ToQColor(int rgb);
 // Sets palette roles of a widget to 0xRRGGBB; a negative value (a system
