@@ -1,6 +1,7 @@
 #include "checking/checking_window.h"
 
 #include "base/data_store.h"
+#include "base/name_pairing.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "checking/bug_report.h"
@@ -120,7 +121,9 @@ std::int32_t FindFile(std::int32_t i) {
     return -1;
   }
   const std::string& name = InfoData.lbSelectedFiles[i];
-  const std::int32_t j = InfoData.lbPreStoredFilename.IndexOf(name);
+  // The entry the run checked the file against.
+  const std::int32_t j =
+      PairWithCurrentFolder(InfoData.lbPreStoredFilename.Items(), InfoData.lbSelectedFiles.Items()).EntryOf(name);
   if (j == -1) ui::ErrorBox("Function \"FindFile\" unable to find file " + name);
   return j;
 }

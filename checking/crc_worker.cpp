@@ -2,6 +2,7 @@
 
 #include "base/data_store.h"
 #include "base/error_text.h"
+#include "base/name_pairing.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "checking/bug_report.h"
@@ -86,7 +87,7 @@ struct TCRCThread::Run {
   RowHandOver rows;
 
   TTextList selected;
-  TTextList storedNames;
+  TNamePairing pairing;  // which stored entry each selected file is checked against
   std::vector<std::string> storedChecksums;
   std::vector<std::string> storedSizes;
   bool verify = false;
@@ -124,20 +125,21 @@ struct TCRCThread::Run {
 
 // Takes the run's lists from the store; counters and symbol list start afresh.
 bool TCRCThread::Run::InitRun() {
-  ui::RunOnGuiThread([this] {
+  std::vector<std::string> storedNames;
+  ui::RunOnGuiThread([this, &storedNames] {
     GoodCount = -1;
     BadCount = -1;
     selected = InfoData.lbSelectedFiles;
     verify = VerifyMode != 0;
     if (verify) {
-      storedNames = InfoData.lbPreStoredFilename;
+      storedNames = InfoData.lbPreStoredFilename.Items();
       storedChecksums = InfoData.lbPreStoredChecksum.Items();
       storedSizes = InfoData.lbPreStoredFilesize.Items();
     }
     // A size belongs to an entry only when the list gave one size line per
     // entry line; otherwise no file is compared with another's size.
     sizeCheck = verify && CheckFileSize != 0 && storedSizes.size() == storedChecksums.size() &&
-                storedNames.Count() == static_cast<int>(storedSizes.size());
+                storedNames.size() == storedSizes.size();
     last = selected.Count() - 1;
     if (last >= 0) TotalCount = last + 1;
     if (last >= 0) form.ListView1->Clear();
@@ -146,6 +148,7 @@ bool TCRCThread::Run::InitRun() {
     ReportBug(1, 0);  // nothing to check: the window waits for the user
     return false;
   }
+  if (verify) pairing = PairWithCurrentFolder(storedNames, selected.Items());
   return true;
 }
 
@@ -165,7 +168,7 @@ std::int32_t TCRCThread::Run::FindFileinSfvRecord(std::int32_t i) {
     return -1;
   }
   const std::string& Name = selected[i];
-  const std::int32_t j = storedNames.Count() == 0 ? -1 : storedNames.IndexOf(Name);
+  const std::int32_t j = pairing.EntryOf(Name);
   if (j == -1) rows.Add(csWrongFile, Name);
   return j;
 }
@@ -264,7 +267,7 @@ void TCRCThread::Run::FinishRun() {
     form.ProgressBar1->SetPosition(100);
     form.BitBtn1->SetKind(ui::TBitBtnKind::OK);
     if (verify) {
-      SettleMarkerFolder();
+      SettleMarkerFolder(pairing.NameCount());
       if (OptionRecord.ShowStatistic) form.SetModalResult(ui::cmOK);
       if (OptionRecord.TimerEnabled) form.SetModalResult(ui::cmOK);
     }
@@ -286,7 +289,8 @@ void TCRCThread::Execute() {
     if (r.verify) {
       const std::int32_t j = r.FindFileinSfvRecord(i);
       if (j == -1) continue;
-      const bool ok = r.ComputeFileCRC(r.storedNames[j], i, j);
+      // The file opened is the one the row names, never another case of it.
+      const bool ok = r.ComputeFileCRC(r.selected[i], i, j);
       if (Terminated()) {
         r.Cancelled();
         return;

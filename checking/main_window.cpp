@@ -2,6 +2,7 @@
 
 #include "base/data_store.h"
 #include "base/error_text.h"
+#include "base/name_pairing.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "checking/about_box.h"
@@ -21,6 +22,7 @@
 #include "lists/list_files.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_map.h"
+#include "platform/dos/result_codes.h"
 #include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/help.h"
@@ -78,15 +80,18 @@ void ClearStore() {
     InfoData.ClearData();
 }
 
-// The list named on the command line, as a drive path; the argument itself
-// when no drive holds it, so that the reader's box names what was given.
-std::string CommandLineList() {
-  const std::vector<std::string>& parameters = ui::Application()->Parameters();
-  const std::string path = dos::Os2PathOfArgument(parameters.front());
-  return path.empty() ? parameters.front() : path;
-}
+// The list named on the command line, as a drive path; empty when it has none.
+std::string CommandLineList() { return dos::Os2PathOfArgument(ui::Application()->Parameters().front()); }
 
 bool HasCommandLineList() { return ui::Application() != nullptr && !ui::Application()->Parameters().empty(); }
+
+// The argument is a Linux path: one outside every drive, or with a "\" in a
+// name, has no drive path and cannot be opened as a list.
+bool CommandLineListHasDrivePath() {
+  if (!CommandLineList().empty()) return true;
+  ShowListFileError(ui::Application()->Parameters().front(), dos::ERROR_PATH_NOT_FOUND, lfeOpenList);
+  return false;
+}
 
 }  // namespace
 
@@ -161,7 +166,7 @@ void TForm1::FormShow(ui::TObject*) {
   FileListBox1->SetDirectory(StartFolder);
   // A list that cannot be read has been reported by the reader; the program
   // ends as it stands, nothing saved.
-  if (HasCommandLineList() && !LoadList(CommandLineList(), 3)) dos::Halt(0);
+  if (HasCommandLineList() && !(CommandLineListHasDrivePath() && LoadList(CommandLineList(), 3))) dos::Halt(0);
   if (ProgramFont) SetFont(*ProgramFont);
 }
 
@@ -292,22 +297,22 @@ void TForm1::SelectFileBoxItems() {
   if (ProgramFont) Form7->SetFont(*ProgramFont);
   Form7->Show();
   if (InfoData.lbPreStoredFilename.Count() == 0) ReportBug(11, 0);
-  // Each entry by its name with A to Z folded, the first of equal names: one
+  // Each stored name selects the entry it stands for: its exact name, or
+  // another case of it that no name has exactly (see TNamePairing). One
   // look-up per stored name keeps a large list near linear.
-  std::unordered_map<std::string, int> entries;
   const std::vector<std::string> items = FileListBox1->Items();
+  const TNamePairing pairing(InfoData.lbPreStoredFilename.Items(), items);
+  std::unordered_map<std::string, int> entries;
   entries.reserve(items.size());
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) entries.emplace(UpcaseString(items[i]), i);
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) entries.emplace(items[i], i);
   std::vector<int> found;
   const int last = InfoData.lbPreStoredFilename.Count() - 1;
   for (int i = 0; i <= last; ++i) {
     Form7->ProgressBar1->SetPosition(PercentOf(i, last));
-    const std::string& name = InfoData.lbPreStoredFilename[i];
-    const auto entry = entries.find(UpcaseString(name));
-    if (entry != entries.end())
-      found.push_back(entry->second);
+    if (const std::string* file = pairing.FileOf(i))
+      found.push_back(entries.at(*file));
     else
-      InfoData.lbFileNotFound.Add(name);
+      InfoData.lbFileNotFound.Add(InfoData.lbPreStoredFilename[i]);
   }
   FileListBox1->SelectIndices(found);
   Form7->ProgressBar1->SetPosition(100);

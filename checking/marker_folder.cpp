@@ -13,12 +13,12 @@ bool RunFoundFault() { return InfoData.lbBadFiles.Count() != 0 || InfoData.lbFil
 
 }  // namespace
 
-void SettleMarkerFolder() {
+void SettleMarkerFolder(int listNames) {
   const std::string marker = MarkerFolderName();
   if (RunFoundFault()) {
     dos::RemoveDir(marker);  // a folder that holds anything is the user's: it stays
     return;
   }
-  if (GoodCount == StoredNames.Count() - 1 && OptionRecord.CreateDirMessage)
+  if (GoodCount == listNames - 1 && OptionRecord.CreateDirMessage)
     dos::MakeDir(marker);  // an existing folder is no failure worth a word
 }

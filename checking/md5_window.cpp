@@ -113,6 +113,9 @@ void TMD5Form::RunCheck() {
   const RunningFlag running(running_);
   const std::int32_t last = GetLastIndex();
   ResetRun(last);
+  pairing_ = VerifyMode != 0
+                 ? PairWithCurrentFolder(InfoData.lbPreStoredFilename.Items(), InfoData.lbSelectedFiles.Items())
+                 : TNamePairing();
   Show();
   digesting_ = true;
   for (std::int32_t i = 0; i <= last; ++i) {
@@ -135,7 +138,7 @@ void TMD5Form::RunCheck() {
   digesting_ = false;
 
   if (VerifyMode != 0) {
-    if (MD5CancelRequested == 0) SettleMarkerFolder();
+    if (MD5CancelRequested == 0) SettleMarkerFolder(pairing_.NameCount());
     if (OptionRecord.ShowStatistic) {
       Close();
       return;
@@ -152,7 +155,7 @@ void TMD5Form::RunCheck() {
 
 std::int32_t TMD5Form::FindStoredEntry(std::int32_t i) {
   const std::string& name = InfoData.lbSelectedFiles[i];
-  const std::int32_t j = InfoData.lbPreStoredFilename.IndexOf(name);
+  const std::int32_t j = pairing_.EntryOf(name);
   if (j == -1) ShowStatus(csWrongFile, name);
   return j;
 }
@@ -194,7 +197,7 @@ void TMD5Form::ListView1OnItemSelect(ui::TObject*, int Index) {
   const TFileInfo file = GetFileInfo(name);
   FileInfo = file;
   // A file without a list entry (every file of a create run) has no expected text.
-  const std::int32_t j = InfoData.lbPreStoredFilename.IndexOf(name);
+  const std::int32_t j = pairing_.EntryOf(name);
   const std::string expected =
       (j >= 0 && j < InfoData.lbPreStoredChecksum.Count()) ? InfoData.lbPreStoredChecksum[j] : std::string();
   ShowDetails(name, file.SizeText, expected, InfoData.lbFilesChecksum[Index]);

@@ -4,6 +4,7 @@
 // digest lets the windows handle their messages between blocks) and modally
 // at the end, unless a verify run closes it for the summary.
 
+#include "base/name_pairing.h"
 #include "checking/status_rows.h"
 #include "platform/ui/bitmap_list_box.h"
 #include "platform/ui/controls.h"
@@ -53,6 +54,7 @@ class TMD5Form : public ui::TForm {
   bool running_ = false;
   bool digesting_ = false;  // the files of the run are under way
   std::optional<std::chrono::steady_clock::time_point> lastTurn_;  // the windows' last turn in this run
+  TNamePairing pairing_;  // which stored entry each file of this run is checked against
 };
 
 extern TMD5Form* MD5Form;

@@ -114,11 +114,11 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 }
 
 // Both ends of a move: an existing source and a reachable target, neither a root.
-int FindMove(const std::string& from, const std::string& to, FoundPath& source, FoundPath& target) {
-  source = FindPath(from);
+int FindMove(const std::string& from, const std::string& to, FoundPath& source, FoundPath& target, NameMatch match) {
+  source = FindPath(from, match);
   if (source.Code != NO_ERROR) return source.Code;
   if (!source.Exists) return ERROR_FILE_NOT_FOUND;
-  target = FindPath(to);
+  target = FindPath(to, match);
   if (target.Code != NO_ERROR) return target.Code;
   return source.IsRoot || target.IsRoot ? ERROR_ACCESS_DENIED : NO_ERROR;
 }
@@ -247,7 +247,7 @@ int PosixFileSystem::Close(int handle) {
 }
 
 int PosixFileSystem::Erase(const std::string& path) {
-  FoundPath found = FindPath(path);
+  FoundPath found = FindPath(path, NameMatch::Exact);
   if (found.Code != NO_ERROR) return found.Code;
   if (found.IsRoot) return ERROR_ACCESS_DENIED;
   if (!found.Exists) return ERROR_FILE_NOT_FOUND;
@@ -264,9 +264,10 @@ int PosixFileSystem::Erase(const std::string& path) {
 
 int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
   FoundPath source, target;
-  if (int code = FindMove(from, to, source, target); code != NO_ERROR) return code;
+  if (int code = FindMove(from, to, source, target, NameMatch::Exact); code != NO_ERROR) return code;
   if (target.Exists) {
-    // Only a change of the letters' case may meet the entry itself.
+    // Only a change of the letters' case on a file system that ignores it may
+    // meet the entry itself.
     if (!SameEntry(source.Linux, target.Linux)) return ERROR_ACCESS_DENIED;
     std::string newName = ParseFullPath(to)->Names.back();
     std::string literal = JoinLinuxPath(ParentOf(target.Linux), newName);
@@ -278,7 +279,7 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
 
 int PosixFileSystem::Replace(const std::string& from, const std::string& to) {
   FoundPath source, target;
-  if (int code = FindMove(from, to, source, target); code != NO_ERROR) return code;
+  if (int code = FindMove(from, to, source, target, NameMatch::CaseFallback); code != NO_ERROR) return code;
   struct stat old {};
   if (target.Exists && stat(target.Linux.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
       chmod(source.Linux.c_str(), old.st_mode & 07777) != 0)
@@ -499,24 +500,62 @@ int PosixFileSystem::ListFolder(int folder, std::uint8_t attrMask, std::vector<S
 
 void SetFolderTreeHook(std::function<void(const std::string&)> beforeOpen) { FolderTreeHook() = std::move(beforeOpen); }
 
-void DeleteFolderTree(const std::string& fullPath, const std::function<void(const std::string&)>& stays) {
-  FoundPath found = FindPath(fullPath);
-  if (found.Code != NO_ERROR || !found.Exists || found.IsRoot) return;
-  const std::string name = found.Os2.Names.back();
-  FdCloser parent(open(ParentOf(found.Linux).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+FolderTree::FolderTree(const std::string& fullPath) {
+  const FoundPath found = FindPath(fullPath, NameMatch::Exact);
+  code_ = found.Code != NO_ERROR ? found.Code
+          : found.IsRoot          ? ERROR_ACCESS_DENIED
+          : !found.Exists         ? ERROR_FILE_NOT_FOUND
+                                  : NO_ERROR;
+  if (code_ != NO_ERROR) return;
+  name_ = found.Os2.Names.back();
+  os2_ = JoinOs2Path(found.Os2);
+  linux_ = found.Linux;
+  parent_ = open(ParentOf(found.Linux).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat st {};
-  if (parent.get() < 0 || fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
-  if (S_ISLNK(st.st_mode)) {
-    unlinkat(parent.get(), name.c_str(), 0);
+  if (parent_ < 0 || fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    code_ = errno == ENOENT ? ERROR_FILE_NOT_FOUND : LastError();
     return;
   }
-  if (!S_ISDIR(st.st_mode) || IsMountRoot(parent.get(), name.c_str(), false)) return;
-  TreeWalk walk{stays, found.Linux};
-  const std::string os2 = JoinOs2Path(found.Os2);
-  if (walk.Descend(parent.get(), os2, name, st))
-    unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR);
-  else
-    stays(os2);
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+  link_ = S_ISLNK(st.st_mode);
+  if (link_) return;
+  if (!S_ISDIR(st.st_mode) || IsMountRoot(parent_, name_.c_str(), false)) {
+    code_ = ERROR_ACCESS_DENIED;
+    return;
+  }
+  folder_ = openat(parent_, name_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  struct stat opened {};
+  unopened_ = folder_ < 0 || fstat(folder_, &opened) != 0 || opened.st_dev != st.st_dev ||
+              opened.st_ino != st.st_ino || IsMountRoot(folder_, "", false);
+}
+
+FolderTree::~FolderTree() {
+  if (folder_ >= 0) close(folder_);
+  if (parent_ >= 0) close(parent_);
+}
+
+int FolderTree::Delete(const std::function<void(const std::string&)>& stays) const {
+  if (code_ != NO_ERROR) return code_;
+  // The name in the opened parent goes only while it is still the entry opened.
+  auto stillThere = [this] {
+    struct stat st {};
+    return fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == device_ &&
+           st.st_ino == inode_;
+  };
+  if (link_) {
+    if (stillThere()) unlinkat(parent_, name_.c_str(), 0);
+    return NO_ERROR;
+  }
+  if (unopened_) {
+    stays(os2_);
+    return NO_ERROR;
+  }
+  TreeWalk walk{stays, linux_};
+  walk.Empty(folder_, os2_);
+  // A folder that still holds something stays; what holds it was named.
+  if (stillThere()) unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
+  return NO_ERROR;
 }
 
 }  // namespace dos

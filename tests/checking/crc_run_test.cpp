@@ -102,12 +102,13 @@ TEST_F(CrcRunTest, WithSoundOffNoRowPlays) {
 }
 
 TEST_F(CrcRunTest, StoredTextsInLowerCaseMatch) {
-  Listed("a.bin", "lower", "");
+  Store("a.bin", "");
   InfoData.lbPreStoredChecksum.Clear();
   std::string lower = Crc("lower");
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   InfoData.lbPreStoredChecksum.Add(lower);
-  Select({"A.BIN"});  // the main window's spelling; the stored one is opened
+  h.drive.WriteFile("A.BIN", "lower");  // the only file of that name, in another case
+  Select({"A.BIN"});
   h.form4.RunCheck();
   EXPECT_EQ(Rows(), (Statuses{csGood}));
   EXPECT_EQ(RowCaptions(*h.form4.ListView1), (Texts{"A.BIN"}));
@@ -185,7 +186,7 @@ TEST_F(CrcRunTest, AllGoodMakesTheMarkerFolderOnceAndSaysNothingWhenItExists) {
   OptionRecord.DirMessage = "ALL_OK";
   Listed("ONE.BIN", "1");
   Listed("TWO.BIN", "2");
-  Store("one.bin", Crc("1"));  // a second entry of the same name counts once
+  Store("ONE.BIN", Crc("1"));  // a second entry of the same name counts once
   Select({"ONE.BIN", "TWO.BIN"});
   h.form4.RunCheck();
   EXPECT_TRUE(h.drive.Exists("ALL_OK"));

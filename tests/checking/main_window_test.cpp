@@ -2,6 +2,7 @@
 // target, select, run, and the follow-up, with the program's own windows.
 
 #include "run_harness.h"
+#include "run_rows.h"
 
 #include "checking/bad_files_window.h"
 #include "checking/data_store_window.h"
@@ -25,7 +26,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -208,7 +211,8 @@ TEST_F(MainWindowTest, TheModeAndTheLogFollowTheBoxesHoweverTheUserChangesThem) 
 }
 
 TEST_F(MainWindowTest, AListSelectsItsFilesByNameWithoutCaseAndCollectsTheMissingOnes) {
-  std::string list = "A.TXT 352441C2\r\na.txt 352441C2\r\n\x84.txt 352441C2\r\n";  // an umlaut in another case
+  // b.txt in another case of A to Z, a.txt twice, an umlaut in another case.
+  std::string list = "B.TXT 352441C2\r\na.txt 352441C2\r\na.txt 352441C2\r\n\x84.txt 352441C2\r\n";
   drive.WriteFile("DATA/\x8E.txt", kGood);
   for (int i = 0; i < 300; ++i) {
     const std::string name = "f" + std::to_string(1000 + i) + ".bin";
@@ -221,8 +225,9 @@ TEST_F(MainWindowTest, AListSelectsItsFilesByNameWithoutCaseAndCollectsTheMissin
   LoadList("DATA\\many.sfv");
 
   const std::vector<std::string> selected = Selected();
-  ASSERT_EQ(selected.size(), 301u);  // a.txt once, the 300 others however far down
-  EXPECT_EQ(selected.front(), "a.txt");
+  ASSERT_EQ(selected.size(), 302u);  // a.txt once, b.txt, the 300 others however far down
+  EXPECT_EQ(selected[0], "a.txt");
+  EXPECT_EQ(selected[1], "b.txt");
   EXPECT_EQ(Texts(InfoData.lbFileNotFound), std::vector<std::string>{"\x84.txt"});
   EXPECT_TRUE(form.ErrorButton->Enabled());
   EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), Form5->Caption()), 1);
@@ -277,6 +282,114 @@ TEST_F(MainWindowTest, AVerifyRunEndsInItsFollowUpAndTheStartState) {
   EXPECT_EQ(form.Edit1->Text(), "");
   EXPECT_FALSE(form.NextButton->Enabled());
   EXPECT_EQ(form.WindowState(), ui::TWindowState::Normal);
+}
+
+// Two files whose names differ only in case, a list naming one or both: each
+// listed name is checked against the file of exactly its name, and against a
+// file of another case only when no file has it exactly; each file against
+// one name at most. The follow-up renames or deletes exactly the file that
+// was checked, and when that one has gone meanwhile it says so and leaves
+// its twin alone. The marker says every name of the list was found good.
+TEST_F(MainWindowTest, NamesThatDifferOnlyInCaseAreEachCheckedAndActedOnAsThemselves) {
+  enum class Then { Rename, Delete };
+  struct Case {
+    const char* what;
+    std::uint8_t mode;                // 1 SFV, 0 MD5
+    std::vector<std::string> listed;  // each with the checksum of kGood
+    const char* lower;                // the bytes of a.bin and of A.BIN
+    const char* upper;
+    Then then;
+    const char* goneAfterRun;  // removed before the follow-up
+    std::string rows;          // the run's rows, name:outcome
+    std::string after;         // the folder's files afterwards
+    bool marker;
+    std::vector<std::string> boxes;
+  };
+  const std::string renameGone = "Rename of File : \ra.bin to File : a.bin.BAD failed\rErrorCode :2";
+  const std::string deleteGone = "File(s) could not be deleted, ErrorCode :2";
+  const Case cases[] = {
+      {"SFV, a.bin listed", 1, {"a.bin"}, "abd", kGood, Then::Delete, nullptr, "a.bin:bad", "A.BIN=abc", false, {}},
+      {"SFV, both listed, A.BIN bad", 1, {"a.bin", "A.BIN"}, kGood, "abd", Then::Rename, nullptr,
+       "A.BIN:bad a.bin:good", "A.BIN.BAD=abd a.bin=abc", false, {}},
+      {"SFV, both listed, a.bin bad", 1, {"a.bin", "A.BIN"}, "abd", kGood, Then::Rename, nullptr,
+       "A.BIN:good a.bin:bad", "A.BIN=abc a.bin.BAD=abd", false, {}},
+      {"SFV, both listed and good", 1, {"A.BIN", "a.bin"}, kGood, kGood, Then::Delete, nullptr,
+       "A.BIN:good a.bin:good", "A.BIN=abc a.bin=abc", true, {}},
+      {"SFV, A.Bin listed: one file of another case", 1, {"A.Bin"}, "abd", kGood, Then::Delete, nullptr,
+       "A.BIN:good", "A.BIN=abc a.bin=abd", true, {}},
+      {"SFV, bad a.bin gone before the rename", 1, {"a.bin"}, "abd", "abd", Then::Rename, "a.bin", "a.bin:bad",
+       "A.BIN=abd", false, {renameGone}},
+      {"MD5, a.bin listed", 0, {"a.bin"}, "abd", kGood, Then::Delete, nullptr, "a.bin:bad", "A.BIN=abc", false, {}},
+      {"MD5, both listed, a.bin bad", 0, {"a.bin", "A.BIN"}, "abd", kGood, Then::Rename, nullptr,
+       "A.BIN:good a.bin:bad", "A.BIN=abc a.bin.BAD=abd", false, {}},
+      {"MD5, a.bin and A.Bin listed: A.Bin takes the file left", 0, {"a.bin", "A.Bin"}, kGood, "abd", Then::Delete,
+       nullptr, "A.BIN:bad a.bin:good", "a.bin=abc", false, {}},
+      {"MD5, both listed and good", 0, {"a.bin", "A.BIN"}, kGood, kGood, Then::Rename, nullptr,
+       "A.BIN:good a.bin:good", "A.BIN=abc a.bin=abc", true, {}},
+      {"MD5, bad a.bin gone before the delete", 0, {"a.bin"}, "abd", "abd", Then::Delete, "a.bin", "a.bin:bad",
+       "A.BIN=abd", false, {deleteGone}},
+  };
+  auto folderFiles = [&] {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(drive.Linux("CASE"))) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name.rfind("list.", 0) != 0)
+        files.push_back(name + "=" + drive.ReadFile("CASE/" + name));
+    }
+    std::sort(files.begin(), files.end());
+    return testing::PrintToString(files);
+  };
+  auto rows = [](const ui::TListView& view) {
+    const std::vector<std::string> captions = RowCaptions(view);
+    const std::vector<CheckStatus> statuses = RowStatuses(view);
+    std::string text;
+    for (std::size_t i = 0; i < captions.size() && i < statuses.size(); ++i)
+      text += (text.empty() ? "" : " ") + captions[i] + ":" +
+              (statuses[i] == csGood ? "good" : statuses[i] == csBad ? "bad" : "other");
+    return text;
+  };
+  auto split = [](const std::string& words) {
+    std::vector<std::string> parts;
+    std::istringstream in(words);
+    for (std::string word; in >> word;) parts.push_back(word);
+    return testing::PrintToString(parts);
+  };
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(drive.Linux("CASE"));
+    drive.WriteFile("CASE/a.bin", c.lower);
+    drive.WriteFile("CASE/A.BIN", c.upper);
+    std::string list;
+    for (const std::string& name : c.listed)
+      list += c.mode == 1 ? name + " 352441C2\r\n" : "900150983cd24fb0d6963f7d28e17f72 *" + name + "\r\n";
+    const std::string listName = c.mode == 1 ? "list.sfv" : "list.md5";
+    drive.WriteFile("CASE/" + listName, list);
+    OptionRecord.AutoFunctions = true;
+    OptionRecord.AutoDeleteConfirm = false;
+    OptionRecord.AutoDeleteNoConfirm = c.then == Then::Delete;
+    OptionRecord.AutoRename = c.then == Then::Rename;
+    OptionRecord.CreateDirMessage = true;
+    OptionRecord.DirMessage = "ALL_OK";
+    OptionRecord.ShowStatistic = false;
+    const char* gone = c.goneAfterRun;
+    harness_.atEnd = [&, gone, mode = c.mode] {
+      if (gone != nullptr) std::filesystem::remove(drive.Linux(std::string("CASE/") + gone));
+      mode == 1 ? Form4->BitBtn1->Click() : MD5Form->BitBtn1->Click();
+    };
+    harness_.boxes.clear();
+
+    LoadList("CASE\\" + listName);
+    ASSERT_EQ(ChecksumMode, c.mode);
+    form.NextButton->Click();
+
+    EXPECT_EQ(rows(c.mode == 1 ? *Form4->ListView1 : *MD5Form->ListView1), c.rows);
+    EXPECT_EQ(folderFiles(), split(c.after));
+    EXPECT_EQ(drive.Exists("CASE/ALL_OK"), c.marker);
+    std::vector<std::string> boxes;
+    for (const ui::ModalShowing& box : harness_.boxes) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, c.boxes);
+  }
 }
 
 TEST_F(MainWindowTest, TheSummaryFollowsWhetherTheRunWasCancelled) {
@@ -605,6 +718,26 @@ TEST_F(CommandLineTest, AListThatCannotBeReadEndsTheProgramWithoutSavingTheSetti
   }
   ASSERT_GE(harness_.boxes.size(), 1u);  // the missing list's box; an empty list ends silently
   EXPECT_EQ(harness_.boxes.size(), 1u);
+}
+
+// The argument is a Linux path: a "\\" in it is part of a name, so such a
+// path has no drive path and is refused as a list that cannot be opened, never
+// read as the folders its backslashes would make.
+TEST_F(CommandLineTest, APathWithABackslashInANameIsRefused) {
+  drive.WriteFile("DATA/sub/list.sfv", kSfv);
+  std::filesystem::create_directories(drive.Root() + "/DATA/x\\sub");  // one name with a backslash
+  std::ofstream(drive.Root() + "/DATA/x\\sub/list.sfv") << kSfv;
+  for (const std::string& argument : {drive.Root() + "/DATA/x\\..\\list.sfv", std::string("DATA\\sub/list.sfv"),
+                                      std::string("DATA/x\\sub/list.sfv")}) {
+    SCOPED_TRACE(argument);
+    harness_.boxes.clear();
+    EXPECT_THROW(StartWith(argument), HaltCalled);
+    EXPECT_EQ(halt_.lastExitCode, 0);
+    ASSERT_EQ(harness_.boxes.size(), 1u);
+    EXPECT_EQ(harness_.boxes[0].text, "Cannot Open SFV File\rError Code :3\rFilename :" + argument);
+    EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 0);
+    form.Close();
+  }
 }
 
 class ShutdownTest : public MainWindowTest {

@@ -552,6 +552,30 @@ TEST_F(FileOpenOperations, DeleteTakesTheTreeButNothingOutsideIt) {
   EXPECT_EQ(Listed(), (Names{"DATA", "OUTSIDE", "TREE", "readme"}));
 }
 
+// While the question is up, the shown folder's parent is moved away and a
+// link to elsewhere put in its place: the delete still takes the folder the
+// user was asked about, and nothing that the link leads to.
+TEST_F(FileOpenOperations, DeleteTakesTheFolderAskedAboutWhenAFolderAboveIsSwappedForALink) {
+  drives.WriteFile('C', "UP/SHOWN/TREE/asked.txt", "a");
+  drives.WriteFile('C', "ELSE/SHOWN/TREE/kept.txt", "k");
+  TMyFileOpenDialog& d = Dialog();
+  d.EnterDirectory("C:\\UP\\SHOWN");
+  Select("TREE");
+  driver_.reset();
+  driver_ = std::make_unique<ui::ScopedModalDriver>([this](ui::ModalShowing& showing) {
+    boxes.push_back(showing.text);
+    if (boxes.size() == 1) {
+      fs::rename(drives.Linux('C', "UP"), drives.Linux('C', "MOVED"));
+      fs::create_directory_symlink(drives.Linux('C', "ELSE"), drives.Linux('C', "UP"));
+    }
+    return static_cast<int>(ui::cmYes);
+  });
+  d.MenuPopupDelete->Click();
+  EXPECT_EQ(boxes, Names{"Are you sure you want permanently delete\rTREE"});
+  EXPECT_TRUE(drives.Exists('C', "ELSE/SHOWN/TREE/kept.txt"));
+  EXPECT_FALSE(drives.Exists('C', "MOVED/SHOWN/TREE"));
+}
+
 TEST_F(FileOpenOperations, DeleteOfAPlainFileLeavesIt) {
   TMyFileOpenDialog& d = Dialog();
   Select("readme");

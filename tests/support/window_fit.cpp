@@ -114,6 +114,9 @@ void Tabs(const std::string& name, const QTabWidget& tabs, std::vector<std::stri
 void Menus(const ui::TForm& form, std::vector<std::string>& faults) {
   if (!form.Menu()) return;
   const QMenuBar& bar = *form.Menu()->Bar();
+  if (bar.height() < bar.sizeHint().height())
+    faults.push_back(Fault("menu bar", std::to_string(bar.height()) + " px high for menus of " +
+                                           std::to_string(bar.sizeHint().height()) + " px"));
   for (QAction* action : bar.actions()) {
     const QRect item = bar.actionGeometry(action);
     if (item.isEmpty() || !bar.rect().contains(item) || item.right() >= form.Widget()->width())
