@@ -69,6 +69,10 @@ void TForm4::SHOWSTATUS(CheckStatus Status, const std::string& Name) {
   AddStatusRow(Views(), Status, Name, TRowStyle::Crc);
 }
 
+void TForm4::SHOWSTATUS(CheckStatus Status, const std::string& Name, const TFileInfo& Known) {
+  AddStatusRow(Views(), Status, Name, TRowStyle::Crc, &Known);
+}
+
 void TForm4::Form4OnSetupShow(ui::TObject*) {
   if (OptionRecord.ProgressHeight > 0) SetHeight(OptionRecord.ProgressHeight);
   if (OptionRecord.ProgressWidth > 0) SetWidth(OptionRecord.ProgressWidth);

@@ -40,11 +40,20 @@ class RowHandOver {
  public:
   explicit RowHandOver(TForm4& form) : form_(form) {}
 
+  // The current file's information, as the worker looked it up: a row for
+  // that very name takes it instead of asking for it again.
+  void Know(const std::string& name, const TFileInfo& info) {
+    knownName_ = name;
+    known_ = info;
+  }
+
   // checksum: the computed text that goes into lbFilesChecksum before the row.
   void Add(CheckStatus status, std::string name, std::optional<std::string> checksum = std::nullopt) {
+    std::optional<TFileInfo> info;
+    if (name == knownName_) info = known_;
     {
       std::lock_guard lock(mutex_);
-      pending_.push_back({status, std::move(name), std::move(checksum)});
+      pending_.push_back({status, std::move(name), std::move(checksum), std::move(info)});
     }
     ui::UpdateOnGuiThread(this, [this] { Flush(); });
   }
@@ -54,6 +63,7 @@ class RowHandOver {
     CheckStatus status;
     std::string name;
     std::optional<std::string> checksum;
+    std::optional<TFileInfo> info;
   };
 
   void Flush() {
@@ -66,7 +76,10 @@ class RowHandOver {
     form_.BitmapListBox1->BeginUpdate();
     for (const Row& row : rows) {
       if (row.checksum) InfoData.lbFilesChecksum.Add(*row.checksum);
-      form_.SHOWSTATUS(row.status, row.name);
+      if (row.info)
+        form_.SHOWSTATUS(row.status, row.name, *row.info);
+      else
+        form_.SHOWSTATUS(row.status, row.name);
     }
     form_.BitmapListBox1->EndUpdate();
   }
@@ -74,6 +87,8 @@ class RowHandOver {
   TForm4& form_;
   std::mutex mutex_;
   std::vector<Row> pending_;
+  std::string knownName_;  // the worker's own
+  TFileInfo known_;
 };
 
 }  // namespace
@@ -155,6 +170,7 @@ bool TCRCThread::Run::InitRun() {
 void TCRCThread::Run::UpdateRunInfo(std::int32_t i) {
   ShowLabel(form.Label4, NumberToString(last - i));
   info = GetFileInfo(selected[i]);
+  rows.Know(selected[i], info);
   if (info.Found == 0) ReportBug(3, 0);
 }
 

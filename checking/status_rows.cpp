@@ -63,11 +63,12 @@ void RegisterStatusPictures() {
   });
 }
 
-void AddStatusRow(const TStatusViews& views, CheckStatus status, const std::string& name, TRowStyle style) {
+void AddStatusRow(const TStatusViews& views, CheckStatus status, const std::string& name, TRowStyle style,
+                  const TFileInfo* known) {
   const TStatusInfo& info = InfoOf(status);
   const bool bracket = style == TRowStyle::Crc;
   if (bracket) views.details->BeginUpdate();
-  const TFileInfo file = GetFileInfo(name);
+  const TFileInfo file = known != nullptr ? *known : GetFileInfo(name);
   FileInfo = file;
   ++*views.resultRow;
   if (info.placeholder) InfoData.lbFilesChecksum.Add(kNoChecksum);

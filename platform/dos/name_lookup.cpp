@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace dos {
 namespace {
@@ -48,6 +50,18 @@ int DriveRootCode(const std::string& target) {
   return S_ISDIR(st.st_mode) ? NO_ERROR : ERROR_NOT_READY;
 }
 
+// Most paths name what is on disk exactly: then one look-up of the whole path
+// answers for every folder on the way, as the walk by names would, where a
+// run of many files spent most of its time.
+std::optional<std::string> ExactPath(const std::string& target, const std::vector<std::string>& names) {
+  if (names.empty()) return std::nullopt;
+  std::string joined = target;
+  for (const std::string& name : names) joined = JoinLinuxPath(joined, name);
+  struct stat st {};
+  if (lstat(joined.c_str(), &st) != 0) return std::nullopt;
+  return joined;
+}
+
 }  // namespace
 
 std::string JoinLinuxPath(const std::string& dir, const std::string& name) {
@@ -69,6 +83,12 @@ FoundPath FindPath(std::string_view fullOs2Path, NameMatch match) {
   }
   if (drive->Target.empty()) {  // a drive without a medium: no Linux path at all
     found.Code = ERROR_NOT_READY;
+    return found;
+  }
+  if (std::optional<std::string> exact = ExactPath(drive->Target, path->Names)) {
+    found.Linux = std::move(*exact);
+    found.Os2.Names = path->Names;
+    found.Exists = true;
     return found;
   }
   found.Linux = drive->Target;

@@ -274,19 +274,25 @@ bool Overlap(int start1, int length1, int start2, int length2) {
   return start1 < start2 + length2 && start2 < start1 + length1;
 }
 
+bool Inside(const TControl& inner, const TControl& outer) {
+  return inner.Left() >= outer.Left() && inner.Bottom() >= outer.Bottom() &&
+         inner.Left() + inner.Width() <= outer.Left() + outer.Width() &&
+         inner.Bottom() + inner.Height() <= outer.Bottom() + outer.Height();
+}
+
 // The room of a control's text: its width, up to a control beside it that it
 // runs under (a layout may let a label run under a button that its text never
-// reached in the font the layout was drawn for). A label without text covers nothing.
+// reached in the font the layout was drawn for). A label without text covers
+// nothing; a control behind the other, or one standing on it (a group box's
+// check boxes), is no neighbour.
 int TextRoom(const TControl& control) {
   int room = control.Width();
   if (!control.Parent()) return room;
   for (const TControl* other : control.Parent()->Controls()) {
     const auto* label = dynamic_cast<const TLabel*>(other);
     if (label && label->Caption().empty()) continue;
-    const bool behind = other->Left() <= control.Left() && other->Bottom() <= control.Bottom() &&
-                        other->Left() + other->Width() >= control.Left() + control.Width() &&
-                        other->Bottom() + other->Height() >= control.Bottom() + control.Height();
-    if (other == &control || behind || other->Left() <= control.Left()) continue;
+    if (other == &control || Inside(control, *other) || Inside(*other, control) || other->Left() <= control.Left())
+      continue;
     if (Overlap(control.Left(), control.Width(), other->Left(), other->Width()) &&
         Overlap(control.Bottom(), control.Height(), other->Bottom(), other->Height()))
       room = std::min(room, other->Left() - control.Left());
