@@ -13,7 +13,7 @@ seconds=${1:-60}
 bash scripts/setup.sh clang libclang-rt-dev
 
 export CC=clang CXX=clang++
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS=-O1 \
   -DTARVELO_TESTS=OFF -DTARVELO_FUZZ=ON -DTARVELO_WERROR="${TARVELO_WERROR:-OFF}"
 cmake --build build/fuzz -j "${JOBS:-$(nproc)}" --target tarvelo_fuzz
 
