@@ -145,7 +145,7 @@ bool HoldsCurrentFolder(const dos::Os2Path& folder) {
 
 }  // namespace
 
-void DeleteDirectoryTree(const std::string& folder) {
+TDirectoryTree::TDirectoryTree(const std::string& folder) {
   // Decided on the expanded path, so that "..\", "./" or "C:" name what they lead to.
   const std::string f = RemoveTrailingBackslash(folder);
   if (f.empty()) return;
@@ -154,5 +154,13 @@ void DeleteDirectoryTree(const std::string& folder) {
   if (!path || path->Names.empty() || HoldsCurrentFolder(*path)) return;
   dos::PathInfo info;
   if (dos::QueryPath(full, info) != dos::NO_ERROR || !info.Exists || info.Entry.MountPoint) return;
-  dos::DeleteFolderTree(full, [](const std::string& stays) { ui::ErrorBox("File can not be deleted\r" + stays); });
+  tree_ = std::make_unique<dos::FolderTree>(full);
 }
+
+TDirectoryTree::~TDirectoryTree() = default;
+
+void TDirectoryTree::Delete() const {
+  if (tree_) tree_->Delete([](const std::string& stays) { ui::ErrorBox("File can not be deleted\r" + stays); });
+}
+
+void DeleteDirectoryTree(const std::string& folder) { TDirectoryTree(folder).Delete(); }

@@ -12,6 +12,7 @@
 #include "platform/dos/clock.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The current date (mode 1) or time (mode 2) as numbers and as texts.
@@ -38,7 +39,10 @@ struct TFileInfo {
 };
 
 extern TDateTimeText DateTimeText;  // the list writer's date and time
-extern TFileInfo FileInfo;          // the file last looked at
+// The file last looked at. Only a record: a routine that needs a file's data
+// for its own work keeps what GetFileInfo answered in a local record, since a
+// handler that runs while it lets the windows run may look at another file.
+extern TFileInfo FileInfo;
 
 // Mode 1 date, mode 2 time; an error box and an empty record for any other mode.
 TDateTimeText GetCurrentDateTime(std::uint8_t mode);
@@ -66,11 +70,34 @@ std::string RemoveTrailingBackslash(const std::string& s);
 // extension; mode 3: the extension upper-cased, dot included.
 std::string SplitFileName(const std::string& path, std::uint8_t mode);
 
-// Deletes a folder with everything below it. Symbolic links are removed, never
-// followed, also when a folder is swapped for one during the walk; file
-// systems mounted below, bind mounts too, stay untouched. Refuses, on the
-// expanded path, an empty name, a drive root, the drive's current folder and
-// everything above it, and a mount point. Whatever stays (a file that cannot
-// be deleted, a mount, a folder that cannot be listed) gives an error box
-// naming the folder that keeps it, and the walk goes on.
+namespace dos {
+class FolderTree;
+}
+
+// A folder taken for DeleteDirectoryTree: opened by its exact name before the
+// user is asked, so that what is deleted afterwards is the folder that was
+// asked about, whatever link has been put in place of it or of a folder
+// above it meanwhile. Refuses, on the expanded path, an empty name, a drive
+// root, the drive's current folder and everything above it, and a mount
+// point; a refused folder deletes nothing.
+class TDirectoryTree {
+ public:
+  explicit TDirectoryTree(const std::string& folder);
+  ~TDirectoryTree();
+  TDirectoryTree(const TDirectoryTree&) = delete;
+  TDirectoryTree& operator=(const TDirectoryTree&) = delete;
+
+  // Deletes the folder with everything below it. Symbolic links are removed,
+  // never followed, also when a folder is swapped for one during the walk;
+  // file systems mounted below, bind mounts too, stay untouched. Whatever
+  // stays (a file that cannot be deleted, a mount, a folder that cannot be
+  // listed) gives an error box naming the folder that keeps it, and the walk
+  // goes on.
+  void Delete() const;
+
+ private:
+  std::unique_ptr<dos::FolderTree> tree_;
+};
+
+// Opens the folder and deletes it at once.
 void DeleteDirectoryTree(const std::string& folder);

@@ -142,6 +142,9 @@ const RunFolder& BigFolder() {
   return *folder;
 }
 
+// The folder of the whole small-file jobs: the script's, or 100,000 files made here.
+const RunFolder& JobFolder();
+
 // A folder of small files per length of list, made once.
 const RunFolder& SmallFolder(int files) {
   static std::map<int, std::unique_ptr<RunFolder>> folders;
@@ -305,6 +308,49 @@ void SmallVerify(benchmark::State& state, int checksumMode) {
   InfoData.ClearData();
 }
 
+const RunFolder& JobFolder() {
+  static const std::unique_ptr<RunFolder> folder = [] {
+    if (const char* given = std::getenv("TARVELO_SMALL_FOLDER"); given != nullptr && *given != '\0')
+      return std::make_unique<RunFolder>(fs::path(given));
+    return std::unique_ptr<RunFolder>();
+  }();
+  return folder ? *folder : SmallFolder(100000);
+}
+
+// The whole verify job as a user does it, what the command-line tools do in
+// one go: the list read, its files selected in the main window and handed to
+// the run, and the run. The main window's waits are left out.
+void SmallJob(benchmark::State& state, int checksumMode) {
+  StartProgram();
+  const RunFolder& folder = JobFolder();
+  const char* list = checksumMode == 1 ? "CHECK.SFV" : "CHECK.MD5";
+  VerifyState(checksumMode);
+  const NoPause noPause;
+  int files = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Form1->CLEARALL();  // the window as it stands before a list is chosen
+    state.ResumeTiming();
+    if (!LoadList(folder, list)) {
+      state.SkipWithError("the list could not be read");
+      break;
+    }
+    MyFileOpenDialog->FileName = folder.List(list);
+    Form1->COMMONFORMOUTPUT(1);
+    Form1->SelectFileBoxItems();
+    Form1->CopySelectedFiles();
+    files = InfoData.lbSelectedFiles.Count();
+    if (const std::string failure = VerifyRun(checksumMode); !failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      break;
+    }
+  }
+  state.counters["files"] = files;
+  PerEntry(state, files);
+  Form1->CLEARALL();
+  MyFileOpenDialog->FileName.clear();
+}
+
 // Real time: the CRC-32 run reads in its worker while the GUI thread waits.
 BENCHMARK_CAPTURE(BigVerify, CRC32, 1)->Name("Run/CRC32")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BigVerify, MD5, 0)->Name("Run/MD5")->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -338,5 +384,7 @@ BENCHMARK_CAPTURE(SmallVerify, MD5, 0)
     ->Arg(100000)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SmallJob, CRC32, 1)->Name("SmallFiles/job/CRC32")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SmallJob, MD5, 0)->Name("SmallFiles/job/MD5")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,13 +52,13 @@ void TAnalogClock::Resize() {
   if (resolutionX_ <= 0 || resolutionY_ <= 0) {
     // No resolution known (before the first set-up, or a screen that reports
     // none): the pixels count as square.
-    scaleX_ = scaleY_ = std::min(Width(), Height());
+    scaleX_ = scaleY_ = std::min(PaintWidth(), PaintHeight());
     return;
   }
   // The sides in whole millimetres; the face is the largest square of equal
   // physical width and height that fits.
-  const std::int32_t w = Width() * 1000 / resolutionX_;
-  const std::int32_t h = Height() * 1000 / resolutionY_;
+  const std::int32_t w = PaintWidth() * 1000 / resolutionX_;
+  const std::int32_t h = PaintHeight() * 1000 / resolutionY_;
   const std::int32_t m = w < h ? w : h;
   scaleX_ = resolutionX_ * m / 1000;
   scaleY_ = resolutionY_ * m / 1000;
@@ -71,7 +71,7 @@ void TAnalogClock::RotatePoints(int pos, std::span<ui::TPoint> points) const {
   for (ui::TPoint& p : points) {
     const std::int32_t x1 = (p.X * c + p.Y * s) / 1000;
     const std::int32_t y1 = (p.Y * c - p.X * s) / 1000;
-    p = {x1 * scaleX_ / 200 + Width() / 2, y1 * scaleY_ / 200 + Height() / 2};
+    p = {x1 * scaleX_ / 200 + PaintWidth() / 2, y1 * scaleY_ / 200 + PaintHeight() / 2};
   }
 }
 

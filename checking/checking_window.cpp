@@ -1,6 +1,7 @@
 #include "checking/checking_window.h"
 
 #include "base/data_store.h"
+#include "base/name_pairing.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "checking/bug_report.h"
@@ -68,6 +69,10 @@ void TForm4::SHOWSTATUS(CheckStatus Status, const std::string& Name) {
   AddStatusRow(Views(), Status, Name, TRowStyle::Crc);
 }
 
+void TForm4::SHOWSTATUS(CheckStatus Status, const std::string& Name, const TFileInfo& Known) {
+  AddStatusRow(Views(), Status, Name, TRowStyle::Crc, &Known);
+}
+
 void TForm4::Form4OnSetupShow(ui::TObject*) {
   if (OptionRecord.ProgressHeight > 0) SetHeight(OptionRecord.ProgressHeight);
   if (OptionRecord.ProgressWidth > 0) SetWidth(OptionRecord.ProgressWidth);
@@ -120,7 +125,9 @@ std::int32_t FindFile(std::int32_t i) {
     return -1;
   }
   const std::string& name = InfoData.lbSelectedFiles[i];
-  const std::int32_t j = InfoData.lbPreStoredFilename.IndexOf(name);
+  // The entry the run checked the file against.
+  const std::int32_t j =
+      PairWithCurrentFolder(InfoData.lbPreStoredFilename.Items(), InfoData.lbSelectedFiles.Items()).EntryOf(name);
   if (j == -1) ui::ErrorBox("Function \"FindFile\" unable to find file " + name);
   return j;
 }
@@ -130,9 +137,10 @@ void TForm4::ListView1OnItemSelect(ui::TObject*, int Index) {
   if (Index > InfoData.lbSelectedFiles.Count() - 1) return ReportBug(9, Index);
   if (Index > InfoData.lbFilesChecksum.Count() - 1) return ReportBug(10, Index);
   if (Index < 0 || InfoData.lbFilesChecksum[Index] == kNoChecksum) return;
-  FileInfo = GetFileInfo(InfoData.lbSelectedFiles[Index]);
+  const TFileInfo file = GetFileInfo(InfoData.lbSelectedFiles[Index]);
+  FileInfo = file;
   const std::int32_t j = FindFile(Index);
   if (j == -1 || j > InfoData.lbPreStoredChecksum.Count() - 1) return;
-  ShowDetails(InfoData.lbSelectedFiles[Index], FileInfo.SizeText, InfoData.lbPreStoredChecksum[j],
+  ShowDetails(InfoData.lbSelectedFiles[Index], file.SizeText, InfoData.lbPreStoredChecksum[j],
               InfoData.lbFilesChecksum[Index]);
 }

@@ -29,6 +29,8 @@ class TForm4 : public ui::TForm {
 
   // One status row (GUI thread).
   void SHOWSTATUS(CheckStatus Status, const std::string& Name);
+  // The same with the file's information the worker looked up for Name.
+  void SHOWSTATUS(CheckStatus Status, const std::string& Name, const TFileInfo& Known);
 
   void Form4OnSetupShow(ui::TObject* sender);
   void ListView1OnSetupShow(ui::TObject* sender);

@@ -2,10 +2,12 @@
 
 #include "base/data_store.h"
 #include "base/error_text.h"
+#include "base/name_pairing.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "checking/bug_report.h"
 #include "checking/checking_window.h"
+#include "checking/marker_folder.h"
 #include "checking/status_rows.h"
 #include "engines/crc32_engine.h"
 #include "lists/list_files.h"
@@ -38,11 +40,20 @@ class RowHandOver {
  public:
   explicit RowHandOver(TForm4& form) : form_(form) {}
 
+  // The current file's information, as the worker looked it up: a row for
+  // that very name takes it instead of asking for it again.
+  void Know(const std::string& name, const TFileInfo& info) {
+    knownName_ = name;
+    known_ = info;
+  }
+
   // checksum: the computed text that goes into lbFilesChecksum before the row.
   void Add(CheckStatus status, std::string name, std::optional<std::string> checksum = std::nullopt) {
+    std::optional<TFileInfo> info;
+    if (name == knownName_) info = known_;
     {
       std::lock_guard lock(mutex_);
-      pending_.push_back({status, std::move(name), std::move(checksum)});
+      pending_.push_back({status, std::move(name), std::move(checksum), std::move(info)});
     }
     ui::UpdateOnGuiThread(this, [this] { Flush(); });
   }
@@ -52,6 +63,7 @@ class RowHandOver {
     CheckStatus status;
     std::string name;
     std::optional<std::string> checksum;
+    std::optional<TFileInfo> info;
   };
 
   void Flush() {
@@ -64,7 +76,10 @@ class RowHandOver {
     form_.BitmapListBox1->BeginUpdate();
     for (const Row& row : rows) {
       if (row.checksum) InfoData.lbFilesChecksum.Add(*row.checksum);
-      form_.SHOWSTATUS(row.status, row.name);
+      if (row.info)
+        form_.SHOWSTATUS(row.status, row.name, *row.info);
+      else
+        form_.SHOWSTATUS(row.status, row.name);
     }
     form_.BitmapListBox1->EndUpdate();
   }
@@ -72,6 +87,8 @@ class RowHandOver {
   TForm4& form_;
   std::mutex mutex_;
   std::vector<Row> pending_;
+  std::string knownName_;  // the worker's own
+  TFileInfo known_;
 };
 
 }  // namespace
@@ -85,7 +102,7 @@ struct TCRCThread::Run {
   RowHandOver rows;
 
   TTextList selected;
-  TTextList storedNames;
+  TNamePairing pairing;  // which stored entry each selected file is checked against
   std::vector<std::string> storedChecksums;
   std::vector<std::string> storedSizes;
   bool verify = false;
@@ -123,20 +140,21 @@ struct TCRCThread::Run {
 
 // Takes the run's lists from the store; counters and symbol list start afresh.
 bool TCRCThread::Run::InitRun() {
-  ui::RunOnGuiThread([this] {
+  std::vector<std::string> storedNames;
+  ui::RunOnGuiThread([this, &storedNames] {
     GoodCount = -1;
     BadCount = -1;
     selected = InfoData.lbSelectedFiles;
     verify = VerifyMode != 0;
     if (verify) {
-      storedNames = InfoData.lbPreStoredFilename;
+      storedNames = InfoData.lbPreStoredFilename.Items();
       storedChecksums = InfoData.lbPreStoredChecksum.Items();
       storedSizes = InfoData.lbPreStoredFilesize.Items();
     }
     // A size belongs to an entry only when the list gave one size line per
     // entry line; otherwise no file is compared with another's size.
     sizeCheck = verify && CheckFileSize != 0 && storedSizes.size() == storedChecksums.size() &&
-                storedNames.Count() == static_cast<int>(storedSizes.size());
+                storedNames.size() == storedSizes.size();
     last = selected.Count() - 1;
     if (last >= 0) TotalCount = last + 1;
     if (last >= 0) form.ListView1->Clear();
@@ -145,12 +163,14 @@ bool TCRCThread::Run::InitRun() {
     ReportBug(1, 0);  // nothing to check: the window waits for the user
     return false;
   }
+  if (verify) pairing = PairWithCurrentFolder(storedNames, selected.Items());
   return true;
 }
 
 void TCRCThread::Run::UpdateRunInfo(std::int32_t i) {
   ShowLabel(form.Label4, NumberToString(last - i));
   info = GetFileInfo(selected[i]);
+  rows.Know(selected[i], info);
   if (info.Found == 0) ReportBug(3, 0);
 }
 
@@ -164,7 +184,7 @@ std::int32_t TCRCThread::Run::FindFileinSfvRecord(std::int32_t i) {
     return -1;
   }
   const std::string& Name = selected[i];
-  const std::int32_t j = storedNames.Count() == 0 ? -1 : storedNames.IndexOf(Name);
+  const std::int32_t j = pairing.EntryOf(Name);
   if (j == -1) rows.Add(csWrongFile, Name);
   return j;
 }
@@ -263,10 +283,7 @@ void TCRCThread::Run::FinishRun() {
     form.ProgressBar1->SetPosition(100);
     form.BitBtn1->SetKind(ui::TBitBtnKind::OK);
     if (verify) {
-      // The marker is one plain folder name in the list's folder, nothing else.
-      if (GoodCount == StoredNames.Count() - 1 && OptionRecord.CreateDirMessage &&
-          IsPlainFileName(OptionRecord.DirMessage))
-        dos::MakeDir(OptionRecord.DirMessage);  // an existing folder is no failure worth a word
+      SettleMarkerFolder(pairing.NameCount());
       if (OptionRecord.ShowStatistic) form.SetModalResult(ui::cmOK);
       if (OptionRecord.TimerEnabled) form.SetModalResult(ui::cmOK);
     }
@@ -288,7 +305,8 @@ void TCRCThread::Execute() {
     if (r.verify) {
       const std::int32_t j = r.FindFileinSfvRecord(i);
       if (j == -1) continue;
-      const bool ok = r.ComputeFileCRC(r.storedNames[j], i, j);
+      // The file opened is the one the row names, never another case of it.
+      const bool ok = r.ComputeFileCRC(r.selected[i], i, j);
       if (Terminated()) {
         r.Cancelled();
         return;

@@ -18,6 +18,8 @@ TForm8::TForm8() : TForm("Form8") {
   Field("Label3", Label3);
   Field("Label_CRC2", Label_CRC2);
   Load();
+  // People copy these values into other tools.
+  for (ui::TLabel* value : {Label_filesize, Label_CRC1, Label_CRC2}) value->SetSelectable(true);
 }
 
 void ShowDetails(const std::string& fileName, const std::string& sizeText, const std::string& expected,

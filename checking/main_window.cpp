@@ -2,6 +2,7 @@
 
 #include "base/data_store.h"
 #include "base/error_text.h"
+#include "base/name_pairing.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "checking/about_box.h"
@@ -17,9 +18,11 @@
 #include "engines/md5_engine.h"
 #include "filebox/file_open_dialog.h"
 #include "lists/comment_editor.h"
+#include "lists/comment_memo.h"
 #include "lists/list_files.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_map.h"
+#include "platform/dos/result_codes.h"
 #include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/help.h"
@@ -43,7 +46,7 @@ constexpr int kProgressLinger = 100;  // ms the full progress bar stays after se
 constexpr const char* kTimerListName = "<Timer controled>";
 
 // Keeps the user's input off the window while work that handles window
-// messages changes the store under it (a list loading, an MD5 run).
+// messages changes the store under it (a list loading, an MD5 run, a timer pass).
 class InputHold {
  public:
   explicit InputHold(ui::TForm& form) : form_(form), was_(form.InputHeld()) { form_.SetInputHeld(true); }
@@ -77,15 +80,18 @@ void ClearStore() {
     InfoData.ClearData();
 }
 
-// The list named on the command line, as a drive path; the argument itself
-// when no drive holds it, so that the reader's box names what was given.
-std::string CommandLineList() {
-  const std::vector<std::string>& parameters = ui::Application()->Parameters();
-  const std::string path = dos::Os2PathOfArgument(parameters.front());
-  return path.empty() ? parameters.front() : path;
-}
+// The list named on the command line, as a drive path; empty when it has none.
+std::string CommandLineList() { return dos::Os2PathOfArgument(ui::Application()->Parameters().front()); }
 
 bool HasCommandLineList() { return ui::Application() != nullptr && !ui::Application()->Parameters().empty(); }
+
+// The argument is a Linux path: one outside every drive, or with a "\" in a
+// name, has no drive path and cannot be opened as a list.
+bool CommandLineListHasDrivePath() {
+  if (!CommandLineList().empty()) return true;
+  ShowListFileError(ui::Application()->Parameters().front(), dos::ERROR_PATH_NOT_FOUND, lfeOpenList);
+  return false;
+}
 
 }  // namespace
 
@@ -160,7 +166,7 @@ void TForm1::FormShow(ui::TObject*) {
   FileListBox1->SetDirectory(StartFolder);
   // A list that cannot be read has been reported by the reader; the program
   // ends as it stands, nothing saved.
-  if (HasCommandLineList() && !LoadList(CommandLineList(), 3)) dos::Halt(0);
+  if (HasCommandLineList() && !(CommandLineListHasDrivePath() && LoadList(CommandLineList(), 3))) dos::Halt(0);
   if (ProgramFont) SetFont(*ProgramFont);
 }
 
@@ -176,8 +182,12 @@ void TForm1::RadioVerifyClick(ui::TObject*) {
 }
 
 void TForm1::RadioCreateClick(ui::TObject*) {
+  const bool entering = CreateMode == 0;
   CreateMode = RadioCreate->Checked() ? 1 : 0;
   if (CreateMode == 0) return;
+  // The lines of the lists read stay only for viewing: a new list holds just
+  // the comments typed for it.
+  if (entering) CommentMemo.Clear();
   VerifyMode = 0;
   LoadButton->SetCaption("Save");
   SetRuled(CheckBox2, false);  // its tick and LogEnabled stay
@@ -287,22 +297,22 @@ void TForm1::SelectFileBoxItems() {
   if (ProgramFont) Form7->SetFont(*ProgramFont);
   Form7->Show();
   if (InfoData.lbPreStoredFilename.Count() == 0) ReportBug(11, 0);
-  // Each entry by its name with A to Z folded, the first of equal names: one
+  // Each stored name selects the entry it stands for: its exact name, or
+  // another case of it that no name has exactly (see TNamePairing). One
   // look-up per stored name keeps a large list near linear.
-  std::unordered_map<std::string, int> entries;
   const std::vector<std::string> items = FileListBox1->Items();
+  const TNamePairing pairing(InfoData.lbPreStoredFilename.Items(), items);
+  std::unordered_map<std::string, int> entries;
   entries.reserve(items.size());
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) entries.emplace(UpcaseString(items[i]), i);
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) entries.emplace(items[i], i);
   std::vector<int> found;
   const int last = InfoData.lbPreStoredFilename.Count() - 1;
   for (int i = 0; i <= last; ++i) {
     Form7->ProgressBar1->SetPosition(PercentOf(i, last));
-    const std::string& name = InfoData.lbPreStoredFilename[i];
-    const auto entry = entries.find(UpcaseString(name));
-    if (entry != entries.end())
-      found.push_back(entry->second);
+    if (const std::string* file = pairing.FileOf(i))
+      found.push_back(entries.at(*file));
     else
-      InfoData.lbFileNotFound.Add(name);
+      InfoData.lbFileNotFound.Add(InfoData.lbPreStoredFilename[i]);
   }
   FileListBox1->SelectIndices(found);
   Form7->ProgressBar1->SetPosition(100);
@@ -493,9 +503,12 @@ void TForm1::BadFileAutomatics() {
 void TForm1::StartTimerMode() { timerMode_.Start(); }
 void TForm1::StopTimerMode() { timerMode_.Stop(); }
 // A pass empties the store and drives this window: never while a handler of
-// the window (a run, a list loading, the settings) is still at work.
+// the window (a run, a list loading, the settings) is still at work, and no
+// click of the window's reaches the store while the pass reads lists and runs them.
 void TForm1::Timer1OnTimer(ui::TObject*) {
-  if (busy_ == 0) timerMode_.Timer1OnTimer();
+  if (busy_ != 0) return;
+  const InputHold hold(*this);
+  timerMode_.Timer1OnTimer();
 }
 
 void TForm1::SetTimerInterval(std::uint32_t milliseconds) { Timer1->SetInterval(static_cast<int>(milliseconds)); }

@@ -5,6 +5,7 @@
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "checking/details_window.h"
+#include "checking/marker_folder.h"
 #include "engines/md5_engine.h"
 #include "lists/list_files.h"
 #include "platform/dos/file_system.h"
@@ -81,6 +82,7 @@ TMD5Form::TMD5Form() : TForm("MD5Form") {
   Handler("ListView1OnSetupShow", &TMD5Form::ListView1OnSetupShow);
   Handler("ListView1OnItemSelect", &TMD5Form::ListView1OnItemSelect);
   Load();
+  OnClose = [this](ui::TObject* sender) { FormClose(sender); };
 }
 
 std::int32_t TMD5Form::GetLastIndex() const { return InfoData.lbSelectedFiles.Count() - 1; }
@@ -111,7 +113,11 @@ void TMD5Form::RunCheck() {
   const RunningFlag running(running_);
   const std::int32_t last = GetLastIndex();
   ResetRun(last);
+  pairing_ = VerifyMode != 0
+                 ? PairWithCurrentFolder(InfoData.lbPreStoredFilename.Items(), InfoData.lbSelectedFiles.Items())
+                 : TNamePairing();
   Show();
+  digesting_ = true;
   for (std::int32_t i = 0; i <= last; ++i) {
     Label4->SetCaption(NumberToString(last - i));
     const std::string name = InfoData.lbSelectedFiles[i];
@@ -129,16 +135,18 @@ void TMD5Form::RunCheck() {
     }
     CompareDigest(name);
   }
+  digesting_ = false;
 
   if (VerifyMode != 0) {
-    if (GoodCount == StoredNames.Count() - 1 && OptionRecord.CreateDirMessage &&
-        IsPlainFileName(OptionRecord.DirMessage))
-      dos::MakeDir(OptionRecord.DirMessage);  // an existing folder changes nothing
+    if (MD5CancelRequested == 0) SettleMarkerFolder(pairing_.NameCount());
     if (OptionRecord.ShowStatistic) {
       Close();
       return;
     }
   }
+  // Closed by the user during the files: showing it again would set it up
+  // anew and empty the rows and lbFilesChecksum.
+  if (!WindowOpen()) return;
   ProgressBar1->SetPosition(100);
   BitBtn1->SetKind(ui::TBitBtnKind::OK);
   if (CreateMode != 0 && MD5CancelRequested == 0) WriteChecksumFile();
@@ -147,7 +155,7 @@ void TMD5Form::RunCheck() {
 
 std::int32_t TMD5Form::FindStoredEntry(std::int32_t i) {
   const std::string& name = InfoData.lbSelectedFiles[i];
-  const std::int32_t j = InfoData.lbPreStoredFilename.IndexOf(name);
+  const std::int32_t j = pairing_.EntryOf(name);
   if (j == -1) ShowStatus(csWrongFile, name);
   return j;
 }
@@ -167,6 +175,10 @@ void TMD5Form::ShowStatus(CheckStatus Status, const std::string& FileName) {
 
 void TMD5Form::BitBtn1OnClick(ui::TObject*) { MD5CancelRequested = 1; }
 
+void TMD5Form::FormClose(ui::TObject*) {
+  if (digesting_) MD5CancelRequested = 1;
+}
+
 void TMD5Form::ListView1OnSetupShow(ui::TObject*) {
   if (ProgramFont) SetFont(*ProgramFont);
   InfoData.lbFilesChecksum.Clear();
@@ -182,10 +194,11 @@ void TMD5Form::ListView1OnItemSelect(ui::TObject*, int Index) {
     return;
   if (InfoData.lbFilesChecksum[Index] == kNoChecksum) return;
   const std::string& name = InfoData.lbSelectedFiles[Index];
-  FileInfo = GetFileInfo(name);
+  const TFileInfo file = GetFileInfo(name);
+  FileInfo = file;
   // A file without a list entry (every file of a create run) has no expected text.
-  const std::int32_t j = InfoData.lbPreStoredFilename.IndexOf(name);
+  const std::int32_t j = pairing_.EntryOf(name);
   const std::string expected =
       (j >= 0 && j < InfoData.lbPreStoredChecksum.Count()) ? InfoData.lbPreStoredChecksum[j] : std::string();
-  ShowDetails(name, FileInfo.SizeText, expected, InfoData.lbFilesChecksum[Index]);
+  ShowDetails(name, file.SizeText, expected, InfoData.lbFilesChecksum[Index]);
 }

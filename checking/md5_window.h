@@ -4,6 +4,7 @@
 // digest lets the windows handle their messages between blocks) and modally
 // at the end, unless a verify run closes it for the summary.
 
+#include "base/name_pairing.h"
 #include "checking/status_rows.h"
 #include "platform/ui/bitmap_list_box.h"
 #include "platform/ui/controls.h"
@@ -30,6 +31,9 @@ class TMD5Form : public ui::TForm {
   std::int32_t FindStoredEntry(std::int32_t i);
 
   void BitBtn1OnClick(ui::TObject* sender);
+  // The window's close command while the files are digested cancels the run,
+  // as Cancel does, and the window stays closed.
+  void FormClose(ui::TObject* sender);
   void ListView1OnSetupShow(ui::TObject* sender);
   void ListView1OnItemSelect(ui::TObject* sender, int Index);
 
@@ -48,7 +52,9 @@ class TMD5Form : public ui::TForm {
   void ResetRun(std::int32_t last);
   std::string DigestOf(const std::string& name);
   bool running_ = false;
+  bool digesting_ = false;  // the files of the run are under way
   std::optional<std::chrono::steady_clock::time_point> lastTurn_;  // the windows' last turn in this run
+  TNamePairing pairing_;  // which stored entry each file of this run is checked against
 };
 
 extern TMD5Form* MD5Form;

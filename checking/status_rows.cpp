@@ -39,9 +39,9 @@ void PlaySound(const TStatusInfo& info) {
   AudioDevice.Play();
 }
 
-std::string RowText(CheckStatus status, const std::string& name, TRowStyle style) {
-  std::string text = name + " " + FileInfo.DateText + " " + FileInfo.TimeText;
-  if (status == csBad && style == TRowStyle::Crc) text += " " + FileInfo.SizeText;
+std::string RowText(CheckStatus status, const std::string& name, TRowStyle style, const TFileInfo& file) {
+  std::string text = name + " " + file.DateText + " " + file.TimeText;
+  if (status == csBad && style == TRowStyle::Crc) text += " " + file.SizeText;
   return text;
 }
 
@@ -63,19 +63,23 @@ void RegisterStatusPictures() {
   });
 }
 
-void AddStatusRow(const TStatusViews& views, CheckStatus status, const std::string& name, TRowStyle style) {
+void AddStatusRow(const TStatusViews& views, CheckStatus status, const std::string& name, TRowStyle style,
+                  const TFileInfo* known) {
   const TStatusInfo& info = InfoOf(status);
   const bool bracket = style == TRowStyle::Crc;
   if (bracket) views.details->BeginUpdate();
-  FileInfo = GetFileInfo(name);
+  const TFileInfo file = known != nullptr ? *known : GetFileInfo(name);
+  FileInfo = file;
   ++*views.resultRow;
   if (info.placeholder) InfoData.lbFilesChecksum.Add(kNoChecksum);
   views.bitmap->LoadFromResourceName(info.pictureName);
   views.symbols->AddNode(name, views.bitmap);
   if (info.badList) InfoData.lbBadFiles.Add(name);
+  // Missing like the names the folder did not hold when the list was loaded.
+  if (status == csNotFound) InfoData.lbFileNotFound.Add(name);
   if (info.counter != nullptr) ++*info.counter;
   if (style == TRowStyle::Crc) PlaySound(info);
-  views.details->InsertBitmapItem(*views.resultRow, RowText(status, name, style), views.bitmap);
+  views.details->InsertBitmapItem(*views.resultRow, RowText(status, name, style, file), views.bitmap);
   if (style == TRowStyle::Md5) PlaySound(info);
   if (bracket) views.details->EndUpdate();
 }

@@ -6,9 +6,11 @@
 #include "lists/list_files.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/result_codes.h"
+#include "platform/ui/application.h"
 #include "settings/option_file.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -17,9 +19,31 @@ constexpr std::int32_t kMaxMinutes = 1000;
 constexpr int kPassEndPause = 600;  // ms the last path stays readable
 
 // folder + "\" + name, without doubling the backslash of a root.
-std::string Join(const std::string& folder, const std::string& name) {
-  if (!folder.empty() && folder.back() == '\\') return folder + name;
-  return folder + "\\" + name;
+void AppendName(std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  folder += name;
+}
+
+std::string Join(std::string folder, const std::string& name) {
+  AppendName(folder, name);
+  return folder;
+}
+
+constexpr std::uint8_t kScanMask = dos::faHidden | dos::faDirectory | dos::faArchive;
+// Folder handles a scan keeps open at most; far below the process's limit.
+constexpr std::size_t kOpenLevels = 32;
+
+// One folder of a scan: what it holds and how far the scan has gone in it.
+struct ScanLevel {
+  std::size_t pathLength;  // of the scan's path while it is in this folder
+  std::vector<dos::SearchRec> entries;
+  std::size_t next = 0;
+  int handle = -1;  // -1 once closed for a folder high above the walk
+};
+
+void CloseLevel(dos::FileSystem& files, ScanLevel& level) {
+  if (level.handle >= 0) files.Close(level.handle);
+  level.handle = -1;
 }
 
 // Clears the flag however the pass ends.
@@ -51,29 +75,52 @@ void AddListFile(const std::string& path) {
   if (UpcaseString(extension) == ".SFV" || UpcaseString(extension) == ".MD5") InfoData.lbTimerDirs.Add(path);
 }
 
+// The walk goes down by folder handles and builds the path as it goes, so
+// that a folder costs the same at any depth. Only the handles of the
+// lowest folders stay open; a folder higher up is opened again by its path
+// when the walk comes back to it with a subfolder still to search.
 void ScanFolder(const std::string& folder) {
-  dos::DirSearch search;
-  dos::SearchRec entry;
-  constexpr std::uint8_t kMask = dos::faHidden | dos::faDirectory | dos::faArchive;
-  // A folder that cannot be read finds nothing and is passed over.
-  for (int rc = search.FindFirst(Join(folder, "*.*"), kMask, entry); rc == dos::NO_ERROR;
-       rc = search.FindNext(entry)) {
-    if (entry.Name == "." || entry.Name == "..") continue;
-    const std::string path = Join(folder, entry.Name);
+  dos::FileSystem& files = dos::CurrentFileSystem();
+  std::vector<ScanLevel> levels;
+  std::string path = folder;  // of the lowest folder of the walk
+  const auto enter = [&](int handle) {
+    ScanLevel level{path.size(), {}, 0, handle};
+    // A folder that cannot be read finds nothing and is passed over.
+    if (files.ListFolder(handle, kScanMask, level.entries) != dos::NO_ERROR) level.entries.clear();
+    levels.push_back(std::move(level));
+    if (levels.size() > kOpenLevels) CloseLevel(files, levels[levels.size() - 1 - kOpenLevels]);
+    ui::ProcessMessages();  // the windows stay alive however large the tree
+  };
+  int handle = -1;
+  if (files.OpenFolder(folder, handle) != dos::NO_ERROR) return;
+  enter(handle);
+  while (!levels.empty()) {
+    ScanLevel& level = levels.back();
+    if (level.next == level.entries.size()) {
+      CloseLevel(files, level);
+      levels.pop_back();
+      if (!levels.empty()) path.resize(levels.back().pathLength);
+      continue;
+    }
+    const dos::SearchRec& entry = level.entries[level.next++];
     if ((entry.Attr & dos::faDirectory) != 0 && (entry.SymLink || entry.MountPoint)) continue;
-    if (entry.Attr == dos::faDirectory)
-      ScanFolder(path);
-    else
-      AddListFile(path);
+    if (entry.Attr != dos::faDirectory) {
+      AddListFile(Join(path, entry.Name));
+      continue;
+    }
+    if (level.handle < 0 && files.OpenFolder(path, level.handle) != dos::NO_ERROR) continue;
+    if (files.OpenSubfolder(level.handle, entry.Name, handle) != dos::NO_ERROR) continue;
+    AppendName(path, entry.Name);
+    enter(handle);
   }
-  search.Close();
 }
 
 bool IsProcessed(const std::string& listPath) {
   std::string folder = SplitFileName(listPath, 1);
   if (folder.size() != 3) folder += '\\';
-  FileInfo = GetFileInfo(folder + OptionRecord.DirMessage);
-  return FileInfo.Found != 0;
+  const TFileInfo marker = GetFileInfo(folder + MarkerFolderName());
+  FileInfo = marker;
+  return marker.Found != 0;
 }
 
 void TTimerMode::Start() {

@@ -87,7 +87,7 @@ std::string TimerSearchRoot(const std::string& timerPath);
 // entries in name order, a folder searched where it stands among the entries.
 // Only plain folders are searched: not hidden ones, not one reached through a
 // link, not one on another file system; a folder that cannot be read is
-// passed over.
+// passed over. The windows handle their messages while it searches.
 void ScanFolder(const std::string& folder);
 // Adds the path to lbTimerDirs when its extension is ".SFV" or ".MD5" in any case.
 void AddListFile(const std::string& path);

@@ -227,8 +227,10 @@ void TMD5::DigestFile(const std::string& FileName) {
 }
 
 void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
-  FileInfo = GetFileInfo(FileName);
-  if (FileInfo.Found == 0) {
+  // Its own record: a handler that runs between two reads may look at another file.
+  const TFileInfo info = GetFileInfo(FileName);
+  FileInfo = info;
+  if (info.Found == 0) {
     FileFailed(FileName, NotFoundCode(FileName));
     return;
   }
@@ -242,7 +244,7 @@ void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
   std::int64_t position = 0;
   for (;;) {
     Progress.LetWindowsRun();  // once per block, so the percentage need not do it again
-    Progress.SetPosition(PercentOfTotal(position, FileInfo.Size));
+    Progress.SetPosition(PercentOfTotal(position, info.Size));
     std::size_t got = 0;
     if (const int rc = file.Read(buffer.data(), buffer.size(), got); rc != dos::NO_ERROR) {
       FileFailed(FileName, rc);

@@ -451,9 +451,12 @@ void TMyFileOpenDialog::PopupMenuRenameOnClick(ui::TObject*) {
 void TMyFileOpenDialog::MenuPopupDeleteOnClick(ui::TObject*) {
   std::string entry;
   if (!SelectedEntry(entry)) return;
+  // Taken before asking: what goes is the folder asked about, whatever is
+  // put in its place or above it while the question is up.
+  const TDirectoryTree tree(entry);
   if (ui::MessageBox("Are you sure you want permanently delete\r" + entry, ui::BoxKind::Warning,
                      ui::mbYes | ui::mbNo) != ui::cmYes)
     return;
-  DeleteDirectoryTree(entry);
+  tree.Delete();
   ReadDirectory(CurrentDir);
 }

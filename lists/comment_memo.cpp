@@ -38,3 +38,10 @@ void TCommentMemo::SetReadOnly() {
   std::lock_guard lock(mutex_);
   readOnly_ = true;
 }
+
+void TCommentMemo::Clear() {
+  std::lock_guard lock(mutex_);
+  lines_.clear();
+  modified_ = false;
+  readOnly_ = false;
+}

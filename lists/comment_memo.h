@@ -17,7 +17,9 @@ class TCommentMemo {
   void SetLines(std::vector<std::string>);  // typing in the editor; sets Modified
   bool Modified() const;                    // any change since the program started
   bool ReadOnly() const;
-  void SetReadOnly();                       // never cleared again
+  void SetReadOnly();
+  // Back to the fresh memo: no lines, unchanged, writable.
+  void Clear();
 
  private:
   mutable std::mutex mutex_;

@@ -25,6 +25,9 @@ constexpr int kMaxCommentLines = 240;  // per file read: block lines and end tag
 // No valid entry comes near this: a name of 255 bytes and a checksum.
 constexpr std::size_t kMaxLineLength = 4096;
 constexpr std::size_t kWriteBlockSize = 1 << 16;
+// A file that is no list has an invalid entry on nearly every line: boxes
+// past these are counted into one.
+constexpr int kMaxInvalidEntryBoxes = 10;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -63,6 +66,7 @@ struct TListRead {
   TTextList sizes;
   std::vector<std::string> comments;  // lines of the blocks that ended at their tag
   int checksumMode = -1;  // of the last entry line; -1 before the first
+  int invalidEntries = 0;
 };
 
 enum class ListLineFormat { Sfv, Md5 };
@@ -93,16 +97,25 @@ ListLineFormat CheckMd5LineFormat(const std::string& line) {
   return ListLineFormat::Md5;
 }
 
-// What ErrorMode says about a line that is no valid entry: 1 an error box,
-// 2 the box and the end of the program, 3 nothing. True for any other mode,
-// which splits such a line as it stands where it can.
-bool ReportInvalidEntry(const std::string& line) {
+// What ErrorMode says about the read's line, which is no valid entry: 1 an
+// error box (for the first ones), 2 the box and the end of the program,
+// 3 nothing. True for any other mode, which splits such a line as it stands
+// where it can.
+bool ReportInvalidEntry(TListRead& read) {
   const std::uint8_t mode = OptionRecord.ErrorMode;
+  const bool boxed = mode == 2 || (mode == 1 && ++read.invalidEntries <= kMaxInvalidEntryBoxes);
   // No blank before "is invalid": the message reads as users have always seen
   // it and as the help describes it; do not mend it.
-  if (mode == 1 || mode == 2) ui::ErrorBox("Invalid Entry in SFV File found\rEntry : " + line + "is invalid");
+  if (boxed) ui::ErrorBox("Invalid Entry in SFV File found\rEntry : " + read.line + "is invalid");
   if (mode == 2) dos::Halt(0);
   return mode != 1 && mode != 3;
+}
+
+// Once, at the end of a read, for the invalid entries that got no box.
+void ReportUnboxedInvalidEntries(const TListRead& read) {
+  if (read.invalidEntries <= kMaxInvalidEntryBoxes) return;
+  ui::ErrorBox(NumberToString(read.invalidEntries - kMaxInvalidEntryBoxes) +
+               " more Invalid Entries in SFV File found\rThey have been skipped without a message");
 }
 
 // Every name is kept, also one that leads out of the list's folder: it must
@@ -119,7 +132,7 @@ void ParseMd5Line(TListRead& read) { AddEntry(read, read.line.substr(0, 32), rea
 void ParseSfvLine(TListRead& read) {
   const std::string& line = read.line;
   const bool tooShort = line.size() < 9;
-  if ((tooShort || line[line.size() - 9] != ' ') && (!ReportInvalidEntry(line) || tooShort)) return;
+  if ((tooShort || line[line.size() - 9] != ' ') && (!ReportInvalidEntry(read) || tooShort)) return;
   AddEntry(read, line.substr(line.size() - 8), line.substr(0, line.size() - 9));
 }
 
@@ -226,13 +239,14 @@ bool IsFolder(const std::string& name) {
 ReadOutcome ReadListPass(const std::string& name, bool& result, std::vector<std::string>& held) {
   TListRead read;
   InitListRead(read);
-  FileInfo = GetFileInfo(name);
+  const TFileInfo file = GetFileInfo(name);
+  FileInfo = file;
   result = false;
   if (IsFolder(name)) {
     ShowListFileError(name, dos::ERROR_ACCESS_DENIED, lfeReadFailed);
     return ReadOutcome::ReadFailed;
   }
-  if (FileInfo.Found != 0 && FileInfo.Size == 0) return ReadOutcome::Done;
+  if (file.Found != 0 && file.Size == 0) return ReadOutcome::Done;
   const int rc = read.file.Open(name, dos::Access::Read);
   if (rc != dos::NO_ERROR) {
     ShowListFileError(name, rc, lfeOpenList);
@@ -251,6 +265,7 @@ ReadOutcome ReadListPass(const std::string& name, bool& result, std::vector<std:
     return outcome;
   }
   read.file.Close();
+  ReportUnboxedInvalidEntries(read);
   StoreListRead(read, held);
   result = true;
   return outcome;

@@ -12,6 +12,8 @@
 #include "platform/ui/class_registry.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
+#include "platform/ui/modal.h"
+#include "platform/dos/clock.h"
 
 #include <algorithm>
 #include <iterator>
@@ -60,6 +62,13 @@ constexpr const char* kMainForm = "TForm1";
 
 constexpr const char* kHelpFile = "TARVELO.hlp";
 
+// An exception nothing else caught: the program says so and ends at once,
+// as the internal-error report does, with the settings left as last saved.
+[[noreturn]] void EndAfterException(const std::string& what) {
+  ui::MessageBox("An internal error ended the program :\r" + what, ui::BoxKind::CriticalError, ui::mbOK);
+  dos::Halt(0);
+}
+
 bool Listed(const std::string& className) {
   return std::find(std::begin(kAutoCreatedForms), std::end(kAutoCreatedForms), className) !=
          std::end(kAutoCreatedForms);
@@ -71,9 +80,13 @@ TProgramRoot::TProgramRoot(int& argc, char** argv) {
   GlobalsUnitInit();
   application_ = std::make_unique<ui::TApplication>(argc, argv);
   application_->SetHelpFile(kHelpFile);
+  ui::SetUncaughtExceptionHandler(EndAfterException);
 }
 
-TProgramRoot::~TProgramRoot() { DestroyForms(); }
+TProgramRoot::~TProgramRoot() {
+  ui::SetUncaughtExceptionHandler(nullptr);
+  DestroyForms();
+}
 
 std::vector<std::string> TProgramRoot::AutoCreatedForms() {
   std::vector<std::string> order;
@@ -108,6 +121,15 @@ void TProgramRoot::DestroyForms() {
 }
 
 int TProgramRoot::Run() {
+  try {
+    RunProgram();
+  } catch (const std::exception& e) {
+    EndAfterException(e.what());
+  }
+  return 0;
+}
+
+void TProgramRoot::RunProgram() {
   CreateForms();
   ui::TForm* mainForm = nullptr;
   for (const CreatedForm& created : forms_) {
@@ -118,7 +140,6 @@ int TProgramRoot::Run() {
     Shutdown();
   }
   DestroyForms();
-  return 0;
 }
 
 // The checking window's size is stored whether or not it was shown in this

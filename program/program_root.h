@@ -30,7 +30,9 @@ class TProgramRoot {
   void DestroyForms();
 
   // Creates the forms, runs the message loop until the main window closes,
-  // shuts down and destroys the forms; answers the exit code.
+  // shuts down and destroys the forms; answers the exit code, which is 0
+  // however the program ends. An exception nothing else caught is reported
+  // in a box and ends the program at once.
   int Run();
   // After the message loop: the checking window's size into the settings,
   // and the settings saved.
@@ -46,6 +48,7 @@ class TProgramRoot {
     std::unique_ptr<ui::TForm> form;
   };
   void Create(const std::string& className);
+  void RunProgram();
 
   std::unique_ptr<ui::TApplication> application_;
   std::vector<CreatedForm> forms_;  // in creation order

@@ -1,6 +1,7 @@
 #include "settings/option_file.h"
 
 #include "base/run_state.h"
+#include "lists/list_files.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/config_folder.h"
 #include "platform/dos/file_system.h"
@@ -17,6 +18,7 @@ ui::TWaveAudio AudioDevice;
 
 namespace {
 
+constexpr const char* kDefaultDirMessage = "Tarvelo All Files checked 100% OK";
 constexpr std::size_t kStringField = 256;  // length byte and 255 bytes of text
 constexpr std::size_t kMaxText = kStringField - 1;
 
@@ -136,7 +138,7 @@ void SetDefaultOptions() {
   r.SaveWindowPos = false;
   r.PopupNotFound = true;
   r.ShowStatistic = false;
-  r.DirMessage = "Tarvelo All Files checked 100% OK";
+  r.DirMessage = kDefaultDirMessage;
   r.IconCX = 0;
   r.IconCY = 0;
   r.SoundEnabled = false;
@@ -161,6 +163,10 @@ void SetDefaultOptions() {
   r.ProgramFontName = font.FaceName;
   r.ProgramFontSize = font.PointSize;
   r.ProgramFontAttributes = font.Attributes;
+}
+
+std::string MarkerFolderName() {
+  return IsPlainFileName(OptionRecord.DirMessage) ? OptionRecord.DirMessage : kDefaultDirMessage;
 }
 
 namespace {
@@ -214,12 +220,18 @@ int ReadRecord(dos::File& file, TOptionBytes& bytes) {
   return dos::NO_ERROR;
 }
 
+// Above this the captions and menus no longer fit their windows, and the
+// user could not reach the settings to mend the size.
+constexpr std::int32_t kMaxProgramFontSize = 72;
+
 // The record's font. A face this system lacks (a record from another machine)
-// gives the default face, and a size below 1 the default size.
+// gives the default face, and a size the windows cannot show the default size.
 ui::TFont RecordFont(const TOptionRecord& record) {
   const ui::TFont standard = ui::CurrentFontCatalog().DefaultFont();
-  ui::TFont font = ui::FindFont(record.ProgramFontName, record.ProgramFontSize).value_or(standard);
-  font.PointSize = record.ProgramFontSize > 0 ? record.ProgramFontSize : standard.PointSize;
+  const bool usable = record.ProgramFontSize > 0 && record.ProgramFontSize <= kMaxProgramFontSize;
+  const std::int32_t size = usable ? record.ProgramFontSize : standard.PointSize;
+  ui::TFont font = ui::FindFont(record.ProgramFontName, size).value_or(standard);
+  font.PointSize = size;
   font.Attributes = record.ProgramFontAttributes;
   return font;
 }

@@ -67,6 +67,9 @@ std::string OptionFilePath();
 
 // Every field to its default.
 void SetDefaultOptions();
+// The marker folder's name: DirMessage, or the default name while DirMessage
+// names no folder of a list's folder (empty, ".", "..", a path).
+std::string MarkerFolderName();
 // A new file with the defaults, which are then in OptionRecord; false (after
 // an error box) when it cannot be written.
 bool CreateOptionFile();

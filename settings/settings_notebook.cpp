@@ -2,6 +2,7 @@
 
 #include "base/run_state.h"
 #include "base/utilities.h"
+#include "lists/list_files.h"
 #include "settings/font_dialog.h"
 #include "settings/icon_preview.h"
 #include "settings/numbers.h"
@@ -140,7 +141,7 @@ void TNotebookDlg1::TabbedNotebook1OnSetupShow(ui::TObject*) {
   CheckBox4->SetChecked(r.ShowStatistic);
   CheckBox5->SetChecked(r.SoundEnabled);
   CheckBox7->SetChecked(r.IgnoreSfvComments);
-  Edit1->SetText(r.DirMessage);
+  Edit1->SetText(MarkerFolderName());  // what the runs and the timer passes take
   Edit2->SetText(NumberToString(r.IconCX));
   Edit3->SetText(NumberToString(r.IconCY));
   UpDown1->SetPosition(r.IconCX);
@@ -187,7 +188,22 @@ void TNotebookDlg1::TabbedNotebook1OnSetupShow(ui::TObject*) {
   CheckBox6->SetChecked(r.DisableStopTimer);
 }
 
+// The marker folder's name must name a folder of a list's folder, or the
+// timer passes find the folder itself and check nothing.
+bool TNotebookDlg1::MarkerNameAccepted() {
+  if (IsPlainFileName(Edit1->Text())) return true;
+  ui::ErrorBox("The Directory Message must be a valid directory name :\r"
+               "not empty, not \".\" or \"..\", without a drive, \"\\\" or \"/\"");
+  TabbedNotebook1->SetPageIndex(0);
+  Edit1->SetFocus();
+  return false;
+}
+
 void TNotebookDlg1::OkButtonOnClick(ui::TObject*) {
+  // Refused input keeps the notebook open with nothing stored.
+  const bool accepted = MarkerNameAccepted();
+  OkButton->SetModalResult(accepted ? ui::cmOK : ui::cmNull);
+  if (!accepted) return;
   TOptionRecord& r = OptionRecord;
   r.IconCX = LowByte(StrToNumber(Edit2->Text()));
   r.IconCY = LowByte(StrToNumber(Edit3->Text()));

@@ -118,6 +118,7 @@ class TNotebookDlg1 : public ui::TForm {
   std::uint8_t TimerStartRequested() const { return timerStartRequested_; }
 
  private:
+  bool MarkerNameAccepted();
   void ChooseWaveFile(ui::TEdit& edit);
   void PlayWaveFile(const ui::TEdit& edit);
   void SetTimerControls(bool enabled);

@@ -335,6 +335,7 @@ std::optional<std::string> DriveMap::ToOs2(std::string_view absoluteLinuxPath) c
   }
   if (!best) return std::nullopt;
   std::string rest = best->second.Target == "/" ? path : path.substr(best->second.Target.size());
+  if (rest.find('\\') != std::string::npos) return std::nullopt;
   return JoinOs2Path({best->first, ResolveNames({}, rest)});
 }
 

@@ -42,7 +42,9 @@ class DriveMap {
 
   // "C:\DATA\x" -> "/DATA/x" (no case lookup); nullopt for an unmapped drive or a relative path.
   std::optional<std::string> ToLinux(std::string_view fullOs2Path) const;
-  // "/mnt/data/x" -> "D:\x" by the longest matching target.
+  // "/mnt/data/x" -> "D:\x" by the longest matching target; nullopt when no
+  // drive holds the path or a name below the drive's folder holds a "\",
+  // which a drive path would take for a separator.
   std::optional<std::string> ToOs2(std::string_view absoluteLinuxPath) const;
 
  private:
@@ -64,7 +66,7 @@ std::optional<Drive> MappedDrive(char letter);
 // exactly, then without case. Empty for an unmapped drive.
 std::string LinuxPathOf(const std::string& os2Path);
 // The drive path of a Linux path from the command line (relative or absolute);
-// an OS/2 path is returned as it is. Empty when no drive holds the path.
+// an OS/2 path is returned as it is. Empty when it has no drive path (see ToOs2).
 std::string Os2PathOfArgument(const std::string& argument);
 
 }  // namespace dos

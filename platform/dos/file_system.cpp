@@ -5,13 +5,34 @@
 #include "platform/dos/posix_file_system.h"
 #include "platform/dos/result_codes.h"
 
+#include <algorithm>
 #include <atomic>
+#include <set>
 #include <utility>
 
 namespace dos {
 namespace {
 
 std::atomic<FileSystem*> installed{nullptr};
+
+std::vector<std::string> SplitPatterns(const std::string& mask) {
+  std::vector<std::string> patterns;
+  std::size_t start = 0;
+  while (start <= mask.size()) {
+    const std::size_t end = std::min(mask.find(';', start), mask.size());
+    if (end > start) patterns.push_back(mask.substr(start, end - start));
+    start = end + 1;
+  }
+  return patterns;
+}
+
+struct NameOrder {
+  bool operator()(const std::string& a, const std::string& b) const {
+    auto fold = [](char c) { return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return fold(x) < fold(y) || (fold(x) == fold(y) && x < y); });
+  }
+};
 
 }  // namespace
 
@@ -102,6 +123,18 @@ int DirSearch::FindNext(SearchRec& rec) {
 void DirSearch::Close() {
   entries_.clear();
   next_ = 0;
+}
+
+std::vector<std::string> FileNames(const std::string& folder, const std::string& mask) {
+  std::set<std::string, NameOrder> names;
+  const std::string prefix = folder.empty() || folder.back() == '\\' ? folder : folder + '\\';
+  for (const std::string& pattern : SplitPatterns(mask)) {
+    std::vector<SearchRec> entries;
+    if (CurrentFileSystem().List(prefix + pattern, faHidden, entries) != NO_ERROR) continue;
+    for (const SearchRec& entry : entries)
+      if ((entry.Attr & faDirectory) == 0) names.insert(entry.Name);
+  }
+  return {names.begin(), names.end()};
 }
 
 int Erase(const std::string& path) { return CurrentFileSystem().Erase(ExpandPath(path)); }

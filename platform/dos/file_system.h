@@ -3,8 +3,10 @@
 // Every operation answers with a result code (result_codes.h), 0 on success;
 // none of them throws. Relative paths are taken against the current drive and
 // its current folder. Names are looked up exactly first, then without regard
-// to the case of their letters; "*" and "?" in a name are plain characters
-// except in the pattern of a directory search.
+// to the case of their letters, except that Erase and Rename act only on an
+// entry of exactly the name given (the folders on the way are looked up as
+// always); "*" and "?" in a name are plain characters except in the pattern
+// of a directory search.
 //
 // All operations go through the FileSystem in force, so that tests can put a
 // double in front of the real one and make any operation fail.
@@ -64,10 +66,12 @@ class FileSystem {
   virtual int Flush(int handle) = 0;  // data on the disk (fsync)
   virtual int Close(int handle) = 0;
 
-  // A read-only file or a folder gives ERROR_ACCESS_DENIED; a symbolic link is
-  // removed itself, never its target.
+  // The entry of exactly that name, never another spelling of it
+  // (ERROR_FILE_NOT_FOUND). A read-only file or a folder gives
+  // ERROR_ACCESS_DENIED; a symbolic link is removed itself, never its target.
   virtual int Erase(const std::string& path) = 0;
-  // Never replaces an existing target (ERROR_ACCESS_DENIED).
+  // Both names taken exactly as given. Never replaces an existing target
+  // (ERROR_ACCESS_DENIED).
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   // Atomically puts from in place of an existing (or missing) target; for safe
   // saves. The new file takes the permission bits of the one it replaces.
@@ -83,6 +87,15 @@ class FileSystem {
   // by name, letters without case, "." and ".." first. No match is success
   // with no entries.
   virtual int List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) = 0;
+  // A walk over a folder tree by handles, so that a folder costs the same at
+  // any depth. OpenFolder opens the folder a path names; OpenSubfolder opens
+  // a folder by its name as its open parent lists it, never through a
+  // symbolic link and never onto another file system (ERROR_ACCESS_DENIED);
+  // ListFolder gives what List gives for "folder\*.*", without "." and "..".
+  // Close closes a folder handle.
+  virtual int OpenFolder(const std::string& path, int& folder) = 0;
+  virtual int OpenSubfolder(int folder, const std::string& name, int& subfolder) = 0;
+  virtual int ListFolder(int folder, std::uint8_t attrMask, std::vector<SearchRec>& entries) = 0;
   // What a search for exactly this path would find (no wildcards; a root is
   // no entry): ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND when nothing.
   virtual int QueryPath(const std::string& path, PathInfo& info) = 0;
@@ -136,6 +149,11 @@ class DirSearch {
   std::vector<SearchRec> entries_;
   std::size_t next_ = 0;
 };
+
+// The plain files of a folder (a full drive path) under a mask of one or more
+// patterns ("*.*", "*.SFV;*.MD5"): read-only and dot-named ones too, no
+// folders, each once, in name order; none when the folder cannot be read.
+std::vector<std::string> FileNames(const std::string& folder, const std::string& mask);
 
 // Free forms of the operations, through the file system in force.
 int Erase(const std::string& path);

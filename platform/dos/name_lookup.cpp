@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace dos {
 namespace {
@@ -18,12 +20,13 @@ struct NameOnDisk {
   std::string Name;
 };
 
-// The exact name when it is there, otherwise the first name (in byte order)
-// that differs from it only in the case of its letters.
-NameOnDisk FindName(const std::string& dir, const std::string& name) {
+// The exact name when it is there, otherwise (unless only the exact name
+// will do) the first name in byte order that differs from it only in the
+// case of its letters.
+NameOnDisk FindName(const std::string& dir, const std::string& name, NameMatch match) {
   struct stat st {};
   if (lstat(JoinLinuxPath(dir, name).c_str(), &st) == 0) return {0, name};
-  if (errno != ENOENT) return {errno, name};
+  if (errno != ENOENT || match == NameMatch::Exact) return {errno, name};
   std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(dir.c_str()), closedir);
   if (!folder) return {errno, name};
   std::optional<std::string> best;
@@ -47,13 +50,25 @@ int DriveRootCode(const std::string& target) {
   return S_ISDIR(st.st_mode) ? NO_ERROR : ERROR_NOT_READY;
 }
 
+// Most paths name what is on disk exactly: then one look-up of the whole path
+// answers for every folder on the way, as the walk by names would, where a
+// run of many files spent most of its time.
+std::optional<std::string> ExactPath(const std::string& target, const std::vector<std::string>& names) {
+  if (names.empty()) return std::nullopt;
+  std::string joined = target;
+  for (const std::string& name : names) joined = JoinLinuxPath(joined, name);
+  struct stat st {};
+  if (lstat(joined.c_str(), &st) != 0) return std::nullopt;
+  return joined;
+}
+
 }  // namespace
 
 std::string JoinLinuxPath(const std::string& dir, const std::string& name) {
   return dir.empty() || dir.back() != '/' ? dir + '/' + name : dir + name;
 }
 
-FoundPath FindPath(std::string_view fullOs2Path) {
+FoundPath FindPath(std::string_view fullOs2Path, NameMatch match) {
   FoundPath found;
   std::optional<Os2Path> path = ParseFullPath(fullOs2Path);
   found.Code = !path ? ERROR_PATH_NOT_FOUND
@@ -70,6 +85,12 @@ FoundPath FindPath(std::string_view fullOs2Path) {
     found.Code = ERROR_NOT_READY;
     return found;
   }
+  if (std::optional<std::string> exact = ExactPath(drive->Target, path->Names)) {
+    found.Linux = std::move(*exact);
+    found.Os2.Names = path->Names;
+    found.Exists = true;
+    return found;
+  }
   found.Linux = drive->Target;
   found.Code = DriveRootCode(drive->Target);
   found.IsRoot = path->Names.empty();
@@ -77,7 +98,8 @@ FoundPath FindPath(std::string_view fullOs2Path) {
   for (std::size_t i = 0; i < path->Names.size(); ++i) {
     const std::string& given = path->Names[i];
     bool last = i + 1 == path->Names.size();
-    NameOnDisk name = found.Code == NO_ERROR ? FindName(found.Linux, given) : NameOnDisk{ENOENT, given};
+    const NameMatch here = last ? match : NameMatch::CaseFallback;
+    NameOnDisk name = found.Code == NO_ERROR ? FindName(found.Linux, given, here) : NameOnDisk{ENOENT, given};
     found.Linux = JoinLinuxPath(found.Linux, name.Name);
     found.Os2.Names.push_back(name.Name);
     if (found.Code != NO_ERROR) continue;

@@ -21,7 +21,12 @@ struct FoundPath {
   bool IsRoot = false;
 };
 
-FoundPath FindPath(std::string_view fullOs2Path);
+// A file to read may be named in another case of its letters; what is deleted
+// or renamed is only ever the entry of exactly the last name given (the
+// folders on the way are looked up as always).
+enum class NameMatch { CaseFallback, Exact };
+
+FoundPath FindPath(std::string_view fullOs2Path, NameMatch match = NameMatch::CaseFallback);
 
 // "dir" + "/" + "name", with no doubled slash after the root.
 std::string JoinLinuxPath(const std::string& dir, const std::string& name);

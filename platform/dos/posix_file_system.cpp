@@ -45,14 +45,15 @@ bool IsReadOnly(const struct stat& st) {
 bool IsHiddenName(const std::string& name) { return name.size() > 1 && name[0] == '.' && name != ".."; }
 
 // The entry a search gives for a name; nothing for FIFOs, sockets and devices.
-// The "." and ".." entries are never mount points (mountCheck off).
-std::optional<SearchRec> EntryOf(const std::string& linuxPath, const std::string& name, bool mountCheck) {
+// The "." and ".." entries are never mount points (mountCheck off). The path
+// is taken in the folder of dirFd, as in IsMountRoot.
+std::optional<SearchRec> EntryOf(int dirFd, const std::string& linuxPath, const std::string& name, bool mountCheck) {
   struct stat link {}, st {};
-  if (lstat(linuxPath.c_str(), &link) != 0) return std::nullopt;
+  if (fstatat(dirFd, linuxPath.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
   SearchRec rec;
   rec.Name = name;
   rec.SymLink = S_ISLNK(link.st_mode);
-  if (rec.SymLink && stat(linuxPath.c_str(), &st) != 0) {
+  if (rec.SymLink && fstatat(dirFd, linuxPath.c_str(), &st, 0) != 0) {
     rec.Attr = IsHiddenName(name) ? faHidden : 0;  // a dangling link is a plain file
     rec.Time = link.st_mtime;
     return rec;
@@ -64,8 +65,12 @@ std::optional<SearchRec> EntryOf(const std::string& linuxPath, const std::string
                                        (IsHiddenName(name) ? faHidden : 0));
   rec.Size = folder ? 0 : static_cast<std::int64_t>(st.st_size);
   rec.Time = st.st_mtime;
-  rec.MountPoint = folder && mountCheck && IsMountRoot(AT_FDCWD, linuxPath.c_str(), true);
+  rec.MountPoint = folder && mountCheck && IsMountRoot(dirFd, linuxPath.c_str(), true);
   return rec;
+}
+
+std::optional<SearchRec> EntryOf(const std::string& linuxPath, const std::string& name, bool mountCheck) {
+  return EntryOf(AT_FDCWD, linuxPath, name, mountCheck);
 }
 
 std::string ParentOf(const std::string& linuxPath) {
@@ -109,11 +114,11 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 }
 
 // Both ends of a move: an existing source and a reachable target, neither a root.
-int FindMove(const std::string& from, const std::string& to, FoundPath& source, FoundPath& target) {
-  source = FindPath(from);
+int FindMove(const std::string& from, const std::string& to, FoundPath& source, FoundPath& target, NameMatch match) {
+  source = FindPath(from, match);
   if (source.Code != NO_ERROR) return source.Code;
   if (!source.Exists) return ERROR_FILE_NOT_FOUND;
-  target = FindPath(to);
+  target = FindPath(to, match);
   if (target.Code != NO_ERROR) return target.Code;
   return source.IsRoot || target.IsRoot ? ERROR_ACCESS_DENIED : NO_ERROR;
 }
@@ -242,7 +247,7 @@ int PosixFileSystem::Close(int handle) {
 }
 
 int PosixFileSystem::Erase(const std::string& path) {
-  FoundPath found = FindPath(path);
+  FoundPath found = FindPath(path, NameMatch::Exact);
   if (found.Code != NO_ERROR) return found.Code;
   if (found.IsRoot) return ERROR_ACCESS_DENIED;
   if (!found.Exists) return ERROR_FILE_NOT_FOUND;
@@ -259,9 +264,10 @@ int PosixFileSystem::Erase(const std::string& path) {
 
 int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
   FoundPath source, target;
-  if (int code = FindMove(from, to, source, target); code != NO_ERROR) return code;
+  if (int code = FindMove(from, to, source, target, NameMatch::Exact); code != NO_ERROR) return code;
   if (target.Exists) {
-    // Only a change of the letters' case may meet the entry itself.
+    // Only a change of the letters' case on a file system that ignores it may
+    // meet the entry itself.
     if (!SameEntry(source.Linux, target.Linux)) return ERROR_ACCESS_DENIED;
     std::string newName = ParseFullPath(to)->Names.back();
     std::string literal = JoinLinuxPath(ParentOf(target.Linux), newName);
@@ -273,7 +279,7 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
 
 int PosixFileSystem::Replace(const std::string& from, const std::string& to) {
   FoundPath source, target;
-  if (int code = FindMove(from, to, source, target); code != NO_ERROR) return code;
+  if (int code = FindMove(from, to, source, target, NameMatch::CaseFallback); code != NO_ERROR) return code;
   struct stat old {};
   if (target.Exists && stat(target.Linux.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
       chmod(source.Linux.c_str(), old.st_mode & 07777) != 0)
@@ -449,26 +455,107 @@ struct TreeWalk {
 
 }  // namespace
 
+int PosixFileSystem::OpenFolder(const std::string& path, int& folder) {
+  folder = -1;
+  FoundPath found = FindPath(path);
+  if (found.Code != NO_ERROR) return found.Code;
+  if (!found.Exists) return ERROR_PATH_NOT_FOUND;
+  const int fd = open(found.Linux.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : LastError();
+  folder = fd;
+  return NO_ERROR;
+}
+
+int PosixFileSystem::OpenSubfolder(int folder, const std::string& name, int& subfolder) {
+  subfolder = -1;
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return ERROR_PATH_NOT_FOUND;
+  const int fd = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ELOOP && errno != ENOTDIR) return LastError();
+    struct stat st {};
+    const bool link = fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+    return link ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
+  }
+  if (IsMountRoot(fd, "", false)) {
+    close(fd);
+    return ERROR_ACCESS_DENIED;
+  }
+  subfolder = fd;
+  return NO_ERROR;
+}
+
+int PosixFileSystem::ListFolder(int folder, std::uint8_t attrMask, std::vector<SearchRec>& entries) {
+  entries.clear();
+  const std::optional<std::vector<std::string>> names = NamesIn(folder);
+  if (!names) return ERROR_ACCESS_DENIED;
+  for (const std::string& name : *names) {
+    // A name with a backslash in it cannot be written as a drive path; it would name another file.
+    if (name.find('\\') != std::string::npos) continue;
+    std::optional<SearchRec> rec = EntryOf(folder, name, name, true);
+    if (rec && QualifiesFor(rec->Attr, attrMask)) entries.push_back(*rec);
+  }
+  std::sort(entries.begin(), entries.end(), SearchOrder);
+  return NO_ERROR;
+}
+
 void SetFolderTreeHook(std::function<void(const std::string&)> beforeOpen) { FolderTreeHook() = std::move(beforeOpen); }
 
-void DeleteFolderTree(const std::string& fullPath, const std::function<void(const std::string&)>& stays) {
-  FoundPath found = FindPath(fullPath);
-  if (found.Code != NO_ERROR || !found.Exists || found.IsRoot) return;
-  const std::string name = found.Os2.Names.back();
-  FdCloser parent(open(ParentOf(found.Linux).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+FolderTree::FolderTree(const std::string& fullPath) {
+  const FoundPath found = FindPath(fullPath, NameMatch::Exact);
+  code_ = found.Code != NO_ERROR ? found.Code
+          : found.IsRoot          ? ERROR_ACCESS_DENIED
+          : !found.Exists         ? ERROR_FILE_NOT_FOUND
+                                  : NO_ERROR;
+  if (code_ != NO_ERROR) return;
+  name_ = found.Os2.Names.back();
+  os2_ = JoinOs2Path(found.Os2);
+  linux_ = found.Linux;
+  parent_ = open(ParentOf(found.Linux).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat st {};
-  if (parent.get() < 0 || fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
-  if (S_ISLNK(st.st_mode)) {
-    unlinkat(parent.get(), name.c_str(), 0);
+  if (parent_ < 0 || fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    code_ = errno == ENOENT ? ERROR_FILE_NOT_FOUND : LastError();
     return;
   }
-  if (!S_ISDIR(st.st_mode) || IsMountRoot(parent.get(), name.c_str(), false)) return;
-  TreeWalk walk{stays, found.Linux};
-  const std::string os2 = JoinOs2Path(found.Os2);
-  if (walk.Descend(parent.get(), os2, name, st))
-    unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR);
-  else
-    stays(os2);
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+  link_ = S_ISLNK(st.st_mode);
+  if (link_) return;
+  if (!S_ISDIR(st.st_mode) || IsMountRoot(parent_, name_.c_str(), false)) {
+    code_ = ERROR_ACCESS_DENIED;
+    return;
+  }
+  folder_ = openat(parent_, name_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  struct stat opened {};
+  unopened_ = folder_ < 0 || fstat(folder_, &opened) != 0 || opened.st_dev != st.st_dev ||
+              opened.st_ino != st.st_ino || IsMountRoot(folder_, "", false);
+}
+
+FolderTree::~FolderTree() {
+  if (folder_ >= 0) close(folder_);
+  if (parent_ >= 0) close(parent_);
+}
+
+int FolderTree::Delete(const std::function<void(const std::string&)>& stays) const {
+  if (code_ != NO_ERROR) return code_;
+  // The name in the opened parent goes only while it is still the entry opened.
+  auto stillThere = [this] {
+    struct stat st {};
+    return fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == device_ &&
+           st.st_ino == inode_;
+  };
+  if (link_) {
+    if (stillThere()) unlinkat(parent_, name_.c_str(), 0);
+    return NO_ERROR;
+  }
+  if (unopened_) {
+    stays(os2_);
+    return NO_ERROR;
+  }
+  TreeWalk walk{stays, linux_};
+  walk.Empty(folder_, os2_);
+  // A folder that still holds something stays; what holds it was named.
+  if (stillThere()) unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
+  return NO_ERROR;
 }
 
 }  // namespace dos

@@ -93,6 +93,24 @@ void RunPending(const void* key) {
   fn();
 }
 
+std::function<void(const std::string&)> g_uncaught;
+
+class GuardedApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (!g_uncaught) return QApplication::notify(receiver, event);
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      g_uncaught(e.what());
+    } catch (...) {
+      g_uncaught("unknown exception");
+    }
+    return true;
+  }
+};
+
 TCursor g_cursor = TCursor::Default;
 [[maybe_unused]] const std::thread::id g_startThread = std::this_thread::get_id();  // static initialisation runs there
 TApplication* g_application = nullptr;
@@ -120,7 +138,7 @@ void SetPause(Pause* pause) { g_pause.Replace(pause); }
 
 TApplication::TApplication(int& argc, char** argv) {
   if (g_application != nullptr) throw std::logic_error("a second application object");
-  if (QCoreApplication::instance() == nullptr) owned_ = std::make_unique<QApplication>(argc, argv);
+  if (QCoreApplication::instance() == nullptr) owned_ = MakeQtApplication(argc, argv);
   for (int i = 1; i < argc; ++i) parameters_.emplace_back(argv[i]);
   // The program ends when its main window closes, whatever other windows are open.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -153,6 +171,14 @@ void TApplication::Terminate() {
 }
 
 TApplication* Application() { return g_application; }
+
+std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
+  return std::make_unique<GuardedApplication>(argc, argv);
+}
+
+void SetUncaughtExceptionHandler(std::function<void(const std::string& what)> handler) {
+  g_uncaught = std::move(handler);
+}
 
 void FormClosed(const TForm& form) {
   if (g_application != nullptr && g_application->MainForm() == &form) g_application->Terminate();

@@ -55,6 +55,14 @@ class TApplication {
 // The application object while one exists, else nullptr.
 TApplication* Application();
 
+// The Qt application the program's windows need, made so that an exception
+// no handler caught comes to the handler below instead of unwinding through
+// the message loop.
+std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv);
+// What the program does with such an exception: gets its text on the GUI
+// thread and does not return. Without one the exception goes on.
+void SetUncaughtExceptionHandler(std::function<void(const std::string& what)> handler);
+
 // For the layer: a form that is not shown modally was closed; the message loop
 // ends when it is the main window.
 void FormClosed(const TForm& form);

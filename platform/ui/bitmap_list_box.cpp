@@ -93,9 +93,7 @@ int TBitmapListBox::AddCopy(const ui::TBitmap* bitmap) {
 }
 
 void TBitmapListBox::InsertWithPicture(int index, const std::string& text, int picture) {
-  const int at = std::clamp(index, 0, Count());
-  InsertItem(at, text);
-  ListWidget()->item(at)->setData(kPictureRole, picture);
+  InsertItem(std::clamp(index, 0, Count()), text, kPictureRole, picture);
 }
 
 int TBitmapListBox::AddBitmapItem(const std::string& text, const ui::TBitmap* bitmap) {

@@ -76,6 +76,9 @@ class TBitmapListBox : public ui::TListBox {
 
   bool SetProperty(const std::string& name, const ui::FormValue& value) override;
 
+ protected:
+  bool ItemsOfOneSize() const override { return true; }
+
  private:
   int AddCopy(const ui::TBitmap* bitmap);
   void InsertWithPicture(int index, const std::string& text, int picture);

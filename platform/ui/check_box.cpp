@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace ui {
 
@@ -18,7 +19,9 @@ static const ComponentClassRegistration<TRadioButton> kRadioButtonRegistered("TR
 TCheckBox::TCheckBox(TForm& owner, TControl* parent)
     : TControl(owner, parent, new QCheckBox(ParentWidgetFor(owner, parent))),
       box_(static_cast<QAbstractButton*>(Widget())) {
-  QObject::connect(box_, &QAbstractButton::clicked, Context(), [this] { Raise(OnClick); });
+  // Whatever the user changed it with (mouse, keyboard, an accessibility tool),
+  // the handler runs once; code's changes are blocked in SetChecked.
+  QObject::connect(box_, &QAbstractButton::toggled, Context(), [this] { Raise(OnClick); });
   DeclareEvent("OnClick", OnClick);
 }
 
@@ -27,8 +30,13 @@ void TCheckBox::SetCaption(const std::string& caption) {
   box_->setText(MnemonicCaption(caption));
 }
 
+int TCheckBox::TextWidth() const { return box_->text().isEmpty() ? 0 : box_->sizeHint().width(); }
+
 bool TCheckBox::Checked() const { return box_->isChecked(); }
-void TCheckBox::SetChecked(bool checked) { box_->setChecked(checked); }
+void TCheckBox::SetChecked(bool checked) {
+  const QSignalBlocker byCode(box_);
+  box_->setChecked(checked);
+}
 void TCheckBox::Click() { box_->click(); }
 
 bool TCheckBox::SetProperty(const std::string& name, const FormValue& value) {
@@ -48,9 +56,11 @@ TRadioButton::TRadioButton(TForm& owner, TControl* parent)
     : TControl(owner, parent, new QRadioButton(ParentWidgetFor(owner, parent))),
       button_(static_cast<QAbstractButton*>(Widget())) {
   button_->setAutoExclusive(false);
-  QObject::connect(button_, &QAbstractButton::clicked, Context(), [this] {
-    // A click on a checked radio button leaves it checked, as a radio button does.
-    button_->setChecked(true);
+  // Every change the user makes, by mouse, keyboard or an accessibility tool,
+  // checks the button and runs the handler once. Turning a checked radio
+  // button off (a second click, a Toggle action) leaves it checked.
+  QObject::connect(button_, &QAbstractButton::toggled, Context(), [this](bool checked) {
+    if (!checked) SetChecked(true);
     UncheckSiblings();
     Raise(OnClick);
   });
@@ -62,10 +72,15 @@ void TRadioButton::SetCaption(const std::string& caption) {
   button_->setText(MnemonicCaption(caption));
 }
 
+int TRadioButton::TextWidth() const { return button_->text().isEmpty() ? 0 : button_->sizeHint().width(); }
+
 bool TRadioButton::Checked() const { return button_->isChecked(); }
 
 void TRadioButton::SetChecked(bool checked) {
-  button_->setChecked(checked);
+  {
+    const QSignalBlocker byCode(button_);
+    button_->setChecked(checked);
+  }
   if (checked) UncheckSiblings();
 }
 
@@ -75,7 +90,7 @@ void TRadioButton::UncheckSiblings() {
   if (!Parent()) return;
   for (TControl* sibling : Parent()->Controls()) {
     auto* radio = dynamic_cast<TRadioButton*>(sibling);
-    if (radio && radio != this) radio->button_->setChecked(false);
+    if (radio && radio != this) radio->SetChecked(false);
   }
 }
 

@@ -2,7 +2,8 @@
 // TCheckBox and TRadioButton. Radio buttons with the same parent control
 // exclude each other, but unlike Qt's exclusive groups they can all be
 // unchecked, which is how the program shows a setting that fits none of them.
-// OnClick follows the user's clicks only; code that sets Checked raises nothing.
+// OnClick follows every change the user makes, by mouse, keyboard or an
+// accessibility tool; code that sets Checked raises nothing.
 
 #include "platform/ui/component.h"
 
@@ -24,6 +25,7 @@ class TCheckBox : public TControl {
 
   TNotifyEvent OnClick;
   bool SetProperty(const std::string& name, const FormValue& value) override;
+  int TextWidth() const override;
 
  private:
   QAbstractButton* box_;
@@ -43,6 +45,7 @@ class TRadioButton : public TControl {
 
   TNotifyEvent OnClick;
   bool SetProperty(const std::string& name, const FormValue& value) override;
+  int TextWidth() const override;
 
  private:
   void UncheckSiblings();

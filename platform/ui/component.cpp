@@ -48,6 +48,29 @@ QObject* TComponent::Context() const { return owner_.ConnectionContext(); }
 
 // ---- TControl ----
 
+namespace {
+
+unsigned AnchorsOf(const FormValue& value) {
+  if (value.kind != FormValue::Kind::Set) throw FormError("Anchors needs a set, not " + Describe(value));
+  unsigned anchors = 0;
+  for (const FormValue& item : value.items) {
+    const std::string side = AsIdentifier(item);
+    if (side == "akLeft")
+      anchors |= akLeft;
+    else if (side == "akTop")
+      anchors |= akTop;
+    else if (side == "akRight")
+      anchors |= akRight;
+    else if (side == "akBottom")
+      anchors |= akBottom;
+    else
+      throw FormError("unknown anchor " + side);
+  }
+  return anchors;
+}
+
+}  // namespace
+
 TControl::TControl(TForm& owner, TControl* parent, QWidget* widget)
     : TComponent(owner), parent_(parent), widget_(widget) {
   if (parent_) parent_->children_.push_back(this);
@@ -85,14 +108,32 @@ void TControl::SetAlign(TAlign align) {
   Place();
 }
 
+// Bounds are in the form's units; the scale turns edges, not sizes, into
+// pixels, so that controls that touch keep touching.
 void TControl::Place() {
   QWidget* parentWidget = widget_->parentWidget();
   if (align_ == TAlign::Client && parentWidget != nullptr) {
     widget_->setGeometry(parentWidget->rect());
     widget_->raise();
   } else {
+    const TForm& form = Owner();
+    const int parentWidth = parentWidget ? parentWidget->width() : 0;
     const int parentHeight = parentWidget ? parentWidget->height() : 0;
-    widget_->setGeometry(left_, parentHeight - bottom_ - height_, width_, height_);
+    int x0 = form.PixelsX(left_);
+    int x1 = form.PixelsX(left_ + width_);
+    int y0 = form.PixelsY(bottom_);  // up from the parent's bottom edge
+    int y1 = form.PixelsY(bottom_ + height_);
+    if ((anchors_ & akRight) != 0) {
+      const int right = parentWidth - form.PixelsX(rightMargin_);
+      if ((anchors_ & akLeft) == 0) x0 += right - x1;
+      x1 = right;
+    }
+    if ((anchors_ & akTop) != 0) {
+      const int top = parentHeight - form.PixelsY(topMargin_);
+      if ((anchors_ & akBottom) == 0) y0 += top - y1;
+      y1 = top;
+    }
+    widget_->setGeometry(x0, parentHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
   }
   PlaceChildren();
 }
@@ -119,6 +160,7 @@ void TControl::SetHint(const std::string& hint) {
 void TControl::SetFont(const TFont& font) {
   font_ = font;
   widget_->setFont(ToQFont(font));
+  if (this == &Owner()) Owner().FitLayout();  // the window's text changed size
 }
 
 void TControl::SetColor(int rgb) {
@@ -127,7 +169,8 @@ void TControl::SetColor(int rgb) {
 }
 
 void TControl::SetPenColor(int rgb) {
-  SetPaletteColor(*widget_, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, rgb);
+  SetPaletteColor(*widget_, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, rgb,
+                  ColorWhenDisabled::Style);
 }
 
 void TControl::SetFocus() { widget_->setFocus(); }
@@ -163,6 +206,8 @@ bool TControl::SetProperty(const std::string& name, const FormValue& value) {
     SetColor(AsInteger(value));
   } else if (name == "PenColor") {
     SetPenColor(AsInteger(value));
+  } else if (name == "Anchors") {
+    anchors_ = AnchorsOf(value);
   } else if (name == "PopupMenu") {
     popupMenuName_ = AsIdentifier(value);
   } else if (name == "TabStop") {
@@ -182,10 +227,21 @@ bool TControl::SetProperty(const std::string& name, const FormValue& value) {
 namespace ui {
 
 void TControl::Loaded() {
+  KeepAnchoredMargins();
   if (popupMenuName_.empty()) return;
   auto* menu = Owner().Find<TPopupMenu>(popupMenuName_);
   if (!menu) throw FormError(Name() + ": no popup menu " + popupMenuName_);
   SetPopupMenu(menu);
+}
+
+// The distances to the right and top sides as the description places the control.
+void TControl::KeepAnchoredMargins() {
+  if (this == &Owner()) return;
+  const bool onForm = parent_ == nullptr || parent_ == &Owner();
+  const int parentWidth = onForm ? Owner().ClientWidth() : parent_->Width();
+  const int parentHeight = onForm ? Owner().ClientHeight() : parent_->Height();
+  rightMargin_ = parentWidth - left_ - width_;
+  topMargin_ = parentHeight - bottom_ - height_;
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {

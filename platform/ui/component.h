@@ -94,6 +94,10 @@ class TComponent : public TObject {
 // client area of its parent (and over the other controls there).
 enum class TAlign { None, Client };
 
+// The sides of its parent that a control keeps its distance to when the
+// parent changes size. A control kept at two opposite sides stretches.
+enum TAnchor : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+
 class TControl : public TComponent {
  public:
   ~TControl() override;
@@ -112,6 +116,8 @@ class TControl : public TComponent {
   void SetBounds(int left, int bottom, int width, int height);
   TAlign Align() const { return align_; }
   void SetAlign(TAlign align);  // None goes back to the bounds, which aligning left alone
+  // A combination of TAnchor values; akLeft | akBottom unless the description says otherwise.
+  unsigned Anchors() const { return anchors_; }
 
   bool Enabled() const { return enabled_; }
   // On a container this sets the same value on every control inside it.
@@ -148,16 +154,21 @@ class TControl : public TComponent {
   TPopupMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* menu);
 
-  // Puts the widget where Left, Bottom, Width and Height say; re-places the
-  // children, whose bottom edges stay where they were.
+  // Puts the widget where Left, Bottom, Width and Height say, in the form's
+  // scale (TForm::ScaleX); re-places the children, whose bottom edges stay
+  // where they were.
   virtual void Place();
   void PlaceChildren();
+  // The width in pixels that the control's text needs to show whole; 0 for a
+  // control without text. The form scales its layout so that it fits.
+  virtual int TextWidth() const { return 0; }
 
  protected:
   // The widget is created by the subclass with ClientWidget() of parent as its
   // Qt parent (the form's window for a control without a parent control).
   TControl(TForm& owner, TControl* parent, QWidget* widget);
   static QWidget* ParentWidgetFor(TForm& owner, TControl* parent);
+  void KeepAnchoredMargins();
   void StoreBounds(int left, int bottom, int width, int height);
 
  private:
@@ -168,6 +179,9 @@ class TControl : public TComponent {
   int left_ = 0, bottom_ = 0, width_ = 0, height_ = 0;
   bool enabled_ = true;
   TAlign align_ = TAlign::None;
+  unsigned anchors_ = akLeft | akBottom;
+  int rightMargin_ = 0;  // the distances an anchored control keeps, from its designed place
+  int topMargin_ = 0;
   bool showHint_ = true;
   std::string hint_;
   TFont font_;

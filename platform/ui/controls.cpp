@@ -93,7 +93,20 @@ TLabel::TLabel(TForm& owner, TControl* parent)
 
 void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
+  if (!captionGiven_) designedCaption_ = caption;
+  captionGiven_ = true;
   label_->setText(ToDisplay(caption));
+}
+
+void TLabel::SetSelectable(bool selectable) {
+  label_->setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                             : Qt::NoTextInteraction);
+  label_->setFocusPolicy(selectable ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+int TLabel::TextWidth() const {
+  if (label_->wordWrap()) return 0;
+  return TextWidthIn(*label_, ToDisplay(designedCaption_));
 }
 
 bool TLabel::SetProperty(const std::string& name, const FormValue& value) {
@@ -124,6 +137,16 @@ TButton::TButton(TForm& owner, TControl* parent)
 void TButton::SetCaption(const std::string& caption) {
   caption_ = caption;
   button_->setText(MnemonicCaption(caption));
+}
+
+// The text and picture inside the button's frame and margins, as the style lays them out.
+int TButton::TextWidth() const {
+  if (button_->text().isEmpty()) return 0;
+  const QStyle* style = button_->style();
+  const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button_) +
+                           style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button_));
+  const int picture = button_->icon().isNull() ? 0 : button_->iconSize().width() + 4;
+  return TextWidthIn(*button_, button_->text()) + picture + margins;
 }
 
 void TButton::SetDefault(bool isDefault) {
@@ -243,6 +266,8 @@ void TGroupBox::SetCaption(const std::string& caption) {
   caption_ = caption;
   box_->setTitle(MnemonicCaption(caption));
 }
+
+int TGroupBox::TextWidth() const { return box_->title().isEmpty() ? 0 : box_->minimumSizeHint().width(); }
 
 bool TGroupBox::SetProperty(const std::string& name, const FormValue& value) {
   if (name != "Caption") return TControl::SetProperty(name, value);

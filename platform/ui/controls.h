@@ -28,11 +28,18 @@ class TLabel : public TControl {
   TLabel(TForm& owner, TControl* parent);
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
+  // The text can be selected and copied, not changed: for values people copy.
+  void SetSelectable(bool selectable);
   bool SetProperty(const std::string& name, const FormValue& value) override;
+  // A label is sized for the caption it was given first (its description's):
+  // a label that shows data may be given longer texts later, and clips them.
+  int TextWidth() const override;
 
  private:
   QLabel* label_;
   std::string caption_;
+  std::string designedCaption_;
+  bool captionGiven_ = false;
 };
 
 class TButton : public TControl {
@@ -53,6 +60,7 @@ class TButton : public TControl {
 
   TNotifyEvent OnClick;
   bool SetProperty(const std::string& name, const FormValue& value) override;
+  int TextWidth() const override;
 
  protected:
   QPushButton* Button() const { return button_; }
@@ -109,6 +117,7 @@ class TGroupBox : public TControl {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   bool SetProperty(const std::string& name, const FormValue& value) override;
+  int TextWidth() const override;
 
  private:
   QGroupBox* box_;

@@ -5,6 +5,7 @@
 #include "platform/ui/form_description.h"
 
 #include <QPalette>
+#include <QWidget>
 
 namespace ui {
 
@@ -78,11 +79,14 @@ void TCustomControl::Invalidate() { surface_->Invalidate(); }
 
 bool TCustomControl::HasWindow() const { return Owner().WindowOpen(); }
 
+int TCustomControl::PaintWidth() const { return Widget()->width(); }
+int TCustomControl::PaintHeight() const { return Widget()->height(); }
+
 void TCustomControl::Place() {
   TControl::Place();
-  if (Width() == lastWidth_ && Height() == lastHeight_) return;
-  lastWidth_ = Width();
-  lastHeight_ = Height();
+  if (PaintWidth() == lastWidth_ && PaintHeight() == lastHeight_) return;
+  lastWidth_ = PaintWidth();
+  lastHeight_ = PaintHeight();
   Resize();
 }
 

@@ -43,6 +43,9 @@ class TCustomControl : public TControl {
   void Invalidate();
   // The form's window exists (between its set-up and the end of the showing).
   bool HasWindow() const;
+  // The size in pixels that the control paints: Width x Height in the form's scale.
+  int PaintWidth() const;
+  int PaintHeight() const;
 
   TNotifyEvent OnResize;
 

@@ -8,47 +8,12 @@
 
 #include <QListWidget>
 
-#include <algorithm>
-#include <set>
 #include <vector>
 
 namespace ui {
 namespace {
 
 const ComponentClassRegistration<TFileListBox> kRegistered("TFileListBox");
-
-std::vector<std::string> SplitPatterns(const std::string& mask) {
-  std::vector<std::string> patterns;
-  std::size_t start = 0;
-  while (start <= mask.size()) {
-    const std::size_t end = std::min(mask.find(';', start), mask.size());
-    if (end > start) patterns.push_back(mask.substr(start, end - start));
-    start = end + 1;
-  }
-  return patterns;
-}
-
-struct NameOrder {
-  bool operator()(const std::string& a, const std::string& b) const {
-    auto fold = [](char c) { return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); };
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [&](char x, char y) { return fold(x) < fold(y) || (fold(x) == fold(y) && x < y); });
-  }
-};
-
-// The files of a folder under the patterns: plain files, read-only and
-// dot-named ones too, no folders; a folder that cannot be read holds none.
-std::vector<std::string> FilesOf(const std::string& folder, const std::string& mask) {
-  std::set<std::string, NameOrder> names;
-  const std::string prefix = folder.empty() || folder.back() == '\\' ? folder : folder + '\\';
-  for (const std::string& pattern : SplitPatterns(mask)) {
-    std::vector<dos::SearchRec> entries;
-    if (dos::CurrentFileSystem().List(prefix + pattern, dos::faHidden, entries) != 0) continue;
-    for (const dos::SearchRec& entry : entries)
-      if ((entry.Attr & dos::faDirectory) == 0) names.insert(entry.Name);
-  }
-  return {names.begin(), names.end()};
-}
 
 // "C:\DATA\" as "C:\DATA"; a root keeps its backslash.
 std::string RemoveTrailingSeparator(std::string path) {
@@ -82,7 +47,7 @@ void TFileListBox::SetDirectory(const std::string& folder) {
 
 void TFileListBox::Reread() {
   SetItemIndex(-1);
-  SetItems(directory_.empty() ? std::vector<std::string>() : FilesOf(directory_, mask_));
+  SetItems(directory_.empty() ? std::vector<std::string>() : dos::FileNames(directory_, mask_));
 }
 
 bool TFileListBox::SetProperty(const std::string& name, const FormValue& value) {

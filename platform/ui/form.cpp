@@ -11,9 +11,13 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -76,6 +80,7 @@ void TForm::LoadFromText(std::string_view text, const std::string& source) {
 void TForm::Build(const FormObject& root, const std::string& source) {
   if (root.name != formName_)
     throw FormError(source + ": describes " + root.name + ", not " + formName_);
+  building_ = true;
   ApplyProperties(*this, root, source);
   BuildChildren(this, this, root, source);
   BindFields(source);
@@ -86,6 +91,8 @@ void TForm::Build(const FormObject& root, const std::string& source) {
   }
   for (auto& component : components_) component->Loaded();
   Loaded();
+  building_ = false;
+  FitLayout();
 }
 
 void TForm::ApplyProperties(TComponent& component, const FormObject& object, const std::string& source) {
@@ -225,25 +232,111 @@ int TForm::MenuBarHeight() const { return menu_ ? menu_->Bar()->sizeHint().heigh
 // is counted as the program counts it.
 void TForm::Place() {
   const int bar = MenuBarHeight();
-  Widget()->resize(std::max(0, Width() - kFrameWidth), std::max(0, Height() - kFrameHeight) + bar);
-  if (menu_) menu_->Bar()->setGeometry(0, 0, std::max(0, Width() - kFrameWidth), bar);
+  const int width = PixelsX(std::max(0, ClientWidth()));
+  Widget()->resize(width, PixelsY(std::max(0, ClientHeight())) + bar);
+  if (menu_) menu_->Bar()->setGeometry(0, 0, width, bar);
   if (Left() != 0 || Bottom() != 0) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : 0;
     Widget()->move(Left(), screenHeight - Bottom() - Height());
   }
+  KeepAnchoredControlsInside();
   PlaceChildren();
 }
 
 void TForm::WindowResized(int clientWidth, int windowHeight) {
-  const int clientHeight = windowHeight - MenuBarHeight();
-  if (menu_) menu_->Bar()->setGeometry(0, 0, clientWidth, MenuBarHeight());
-  if (clientWidth == ClientWidth() && clientHeight == ClientHeight()) {
-    PlaceChildren();
-    return;
-  }
-  StoreBounds(Left(), Bottom(), clientWidth + kFrameWidth, clientHeight + kFrameHeight);
+  const int bar = MenuBarHeight();
+  if (menu_) menu_->Bar()->setGeometry(0, 0, clientWidth, bar);
+  const int width = static_cast<int>(std::lround(clientWidth / scaleX_));
+  const int height = static_cast<int>(std::lround((windowHeight - bar) / scaleY_));
+  if (width != ClientWidth() || height != ClientHeight())
+    StoreBounds(Left(), Bottom(), width + kFrameWidth, height + kFrameHeight);
   PlaceChildren();
+}
+
+// ---- scale ----
+
+namespace {
+
+// What the layouts were drawn for: the average width of a letter and the
+// height of a line of the font.
+constexpr double kDesignLetterWidth = 7.5;
+constexpr double kDesignLineHeight = 14.0;
+// The least room a stretching control keeps when its window is made small.
+constexpr int kMinimumStretch = 40;
+
+double AverageLetterWidth(const QFontMetricsF& metrics) {
+  static const QString kLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  return metrics.horizontalAdvance(kLetters) / kLetters.size();
+}
+
+bool Overlap(int start1, int length1, int start2, int length2) {
+  return start1 < start2 + length2 && start2 < start1 + length1;
+}
+
+bool Inside(const TControl& inner, const TControl& outer) {
+  return inner.Left() >= outer.Left() && inner.Bottom() >= outer.Bottom() &&
+         inner.Left() + inner.Width() <= outer.Left() + outer.Width() &&
+         inner.Bottom() + inner.Height() <= outer.Bottom() + outer.Height();
+}
+
+// The room of a control's text: its width, up to a control beside it that it
+// runs under (a layout may let a label run under a button that its text never
+// reached in the font the layout was drawn for). A label without text covers
+// nothing; a control behind the other, or one standing on it (a group box's
+// check boxes), is no neighbour.
+int TextRoom(const TControl& control) {
+  int room = control.Width();
+  if (!control.Parent()) return room;
+  for (const TControl* other : control.Parent()->Controls()) {
+    const auto* label = dynamic_cast<const TLabel*>(other);
+    if (label && label->Caption().empty()) continue;
+    if (other == &control || Inside(control, *other) || Inside(*other, control) || other->Left() <= control.Left())
+      continue;
+    if (Overlap(control.Left(), control.Width(), other->Left(), other->Width()) &&
+        Overlap(control.Bottom(), control.Height(), other->Bottom(), other->Height()))
+      room = std::min(room, other->Left() - control.Left());
+  }
+  return room;
+}
+
+}  // namespace
+
+int TForm::PixelsX(int units) const { return static_cast<int>(std::lround(units * scaleX_)); }
+int TForm::PixelsY(int units) const { return static_cast<int>(std::lround(units * scaleY_)); }
+
+void TForm::FitLayout() {
+  if (building_) return;
+  const QFontMetricsF metrics(Widget()->font());
+  double scaleX = std::max(1.0, AverageLetterWidth(metrics) / kDesignLetterWidth);
+  const double scaleY = std::max(1.0, metrics.lineSpacing() / kDesignLineHeight);
+  for (const auto& component : components_) {
+    const auto* control = dynamic_cast<const TControl*>(component.get());
+    if (!control || control->Align() == TAlign::Client) continue;
+    const int text = control->TextWidth();
+    if (text > 0) scaleX = std::max(scaleX, static_cast<double>(text) / std::max(1, TextRoom(*control)));
+  }
+  if (menu_ && ClientWidth() > 0)
+    scaleX = std::max(scaleX, static_cast<double>(menu_->ItemsWidth()) / ClientWidth());
+  scaleX_ = scaleX;
+  scaleY_ = scaleY;
+  Place();
+}
+
+// A window made smaller than the layout keeps room for its stretching controls.
+void TForm::KeepAnchoredControlsInside() {
+  int width = 0;
+  int height = 0;
+  for (const auto& component : components_) {
+    const auto* control = dynamic_cast<const TControl*>(component.get());
+    if (!control || control->Parent() != this) continue;
+    const unsigned anchors = control->Anchors();
+    if ((anchors & akLeft) && (anchors & akRight))
+      width = std::max(width, control->Left() + kMinimumStretch + control->rightMargin_);
+    if ((anchors & akBottom) && (anchors & akTop))
+      height = std::max(height, control->Bottom() + kMinimumStretch + control->topMargin_);
+  }
+  Widget()->setMinimumSize(PixelsX(width), height > 0 ? PixelsY(height) + MenuBarHeight() : 0);
 }
 
 // ---- showing ----
@@ -274,6 +367,7 @@ void TForm::SetVisible(bool visible) {
 void TForm::Show() {
   OpenWindow();
   if (!windowOpen_) return;  // a handler closed it again
+  FitLayout();  // the set-up may have changed texts and font
   Centre();
   ShowInState();
   Widget()->raise();
@@ -315,6 +409,7 @@ int TForm::ShowModal() {
   modal_ = true;
   OpenWindow();
   if (modalResult_ == cmNull) {
+    FitLayout();  // the set-up may have changed texts and font
     Widget()->setWindowModality(Qt::ApplicationModal);
     Centre();
     Widget()->show();

@@ -121,6 +121,20 @@ class TForm : public TControl {
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
 
+  // Positions are counted in the units the layouts were drawn in; the window
+  // shows ScaleX (ScaleY) pixels per unit. The scale grows with the window's
+  // font, as dialog units do, and beyond that until every control's text fits
+  // (TControl::TextWidth) and the menu bar shows all its menus, so that the
+  // layout keeps its proportions at any font. Never below 1.
+  double ScaleX() const { return scaleX_; }
+  double ScaleY() const { return scaleY_; }
+  int PixelsX(int units) const;
+  int PixelsY(int units) const;
+  // Takes the scale anew from the font and the texts and places everything
+  // again; the window does so itself when it is built, when its font changes
+  // and each time it opens.
+  void FitLayout();
+
   // For the layer's controls.
   bool Dying() const { return dying_; }
   QObject* ConnectionContext() const { return context_.get(); }
@@ -162,6 +176,7 @@ class TForm : public TControl {
   void ShowInState();
 
   int MenuBarHeight() const;
+  void KeepAnchoredControlsInside();
 
   std::string formName_;
   std::string caption_;
@@ -178,6 +193,9 @@ class TForm : public TControl {
   bool windowOpen_ = false;
   bool inClose_ = false;
   bool dying_ = false;
+  bool building_ = false;
+  double scaleX_ = 1.0;
+  double scaleY_ = 1.0;
   bool inputHeld_ = false;
   QEventLoop* loop_ = nullptr;  // the nested event loop of a modal showing
 };

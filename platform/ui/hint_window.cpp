@@ -2,6 +2,7 @@
 
 #include "platform/ui/qt_convert.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QBitmap>
@@ -286,6 +287,11 @@ std::string HintAt(QWidget* widget, const QPoint& pos) {
     if (const auto* tabs = qobject_cast<QTabBar*>(w)) {
       const int index = tabs->tabAt(p);
       if (index >= 0 && !tabs->tabToolTip(index).isEmpty()) return FromDisplay(tabs->tabToolTip(index));
+    }
+    if (const auto* view = qobject_cast<QAbstractItemView*>(w)) {
+      // An item's own hint (a name its tile shows cut) goes before the view's.
+      const QString tip = view->indexAt(view->viewport()->mapFrom(view, p)).data(Qt::ToolTipRole).toString();
+      if (!tip.isEmpty()) return FromDisplay(tip);
     }
     const QByteArray hint = w->property(kHintProperty).toByteArray();
     if (!hint.isEmpty()) return hint.toStdString();

@@ -40,9 +40,11 @@ TListBox::TListBox(TForm& owner, TControl* parent, QListWidget* widget)
     : TControl(owner, parent, widget), list_(widget) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setUniformItemSizes(true);  // see SetHorzScroll
   delegate_ = new FixedHeightDelegate(list_);
   list_->setItemDelegate(delegate_);
   Connect();
+  KeepNoCurrentRowOnFocus();
   DeclareEvent("OnItemFocus", OnItemFocus);
   DeclareEvent("OnItemSelect", OnItemSelect);
 }
@@ -78,8 +80,18 @@ int TListBox::SortedPosition(const std::string& text) const {
 // "Information " window) set the item index themselves.
 
 void TListBox::InsertItem(int index, const std::string& text) {
-  const QSignalBlocker quiet(list_);
+  Place(index, text, new QListWidgetItem(ToDisplay(text)));
+}
+
+// Set before the item joins the list: a change afterwards is one more notice to the view.
+void TListBox::InsertItem(int index, const std::string& text, int role, int value) {
   auto* item = new QListWidgetItem(ToDisplay(text));
+  item->setData(role, value);
+  Place(index, text, item);
+}
+
+void TListBox::Place(int index, const std::string& text, QListWidgetItem* item) {
+  const QSignalBlocker quiet(list_);
   list_->insertItem(index, item);
   items_.insert(items_.begin() + index, text);
 }
@@ -109,6 +121,15 @@ void TListBox::Clear() {
   const QSignalBlocker quiet(list_);
   items_.clear();
   list_->clear();
+  KeepNoCurrentRowOnFocus();
+}
+
+// Qt makes the first row current when a list whose current row was never set
+// by the view gets the focus; a focus is no choice of the user's. "No row",
+// set through the view, counts as set.
+void TListBox::KeepNoCurrentRowOnFocus() {
+  const QSignalBlocker quiet(list_);
+  list_->setCurrentIndex(QModelIndex());
 }
 
 void TListBox::SetItems(const std::vector<std::string>& items) {
@@ -209,8 +230,12 @@ void TListBox::SetItemHeight(int height) {
   list_->doItemsLayout();
 }
 
+// Without the scroll bar no item's width matters, and the rows all have one
+// height: the view need not measure every text, which took a list of a
+// million names several seconds at each showing.
 void TListBox::SetHorzScroll(bool on) {
   list_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  if (!ItemsOfOneSize()) list_->setUniformItemSizes(!on);
 }
 
 void TListBox::BeginUpdate() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QListWidget;
+class QListWidgetItem;
 
 namespace ui {
 
@@ -59,12 +60,19 @@ class TListBox : public TControl {
   // For list boxes that bring a widget of their own (one that paints its items).
   TListBox(TForm& owner, TControl* parent, QListWidget* widget);
   QListWidget* ListWidget() const { return list_; }
-  // Text and the item's bytes; subclasses may add their own data after this.
+  // Whether every item has one size whatever its text (a list box that paints
+  // its items in rows of one width); otherwise only without the scroll bar.
+  virtual bool ItemsOfOneSize() const { return false; }
+  // Text and the item's bytes; subclasses may add their own data after this,
+  // or give one value of their own (role, value) that the item has from the start.
   void InsertItem(int index, const std::string& text);
+  void InsertItem(int index, const std::string& text, int role, int value);
   int SortedPosition(const std::string& text) const;
 
  private:
   void Connect();
+  void Place(int index, const std::string& text, QListWidgetItem* item);
+  void KeepNoCurrentRowOnFocus();
   void CheckIndex(int index) const;  // std::out_of_range beyond the ends
   QListWidget* list_;
   FixedHeightDelegate* delegate_;  // owned by the widget

@@ -4,10 +4,13 @@
 #include "platform/ui/form_description.h"
 #include "platform/ui/qt_convert.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QListWidget>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,6 +21,25 @@ namespace {
 const ComponentClassRegistration<TListView> kRegistered("TListView");
 
 constexpr int kPictureRole = Qt::UserRole + 17;  // index into the image list
+
+// Every tile is as wide as its picture or this many average characters,
+// whichever is more: a long name is cut in the middle instead of widening
+// the tile (its hint shows it whole), and all tiles share one size, so the
+// view lays them out without measuring each caption.
+constexpr int kTileCharacters = 12;
+
+class TileDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    const int content = std::max(option.decorationSize.width(), option.fontMetrics.averageCharWidth() * kTileCharacters);
+    size.setWidth(content + 2 * margin);
+    return size;
+  }
+};
 
 }  // namespace
 
@@ -33,7 +55,10 @@ TListView::TListView(TForm& owner, TControl* parent)
   list_->setMovement(QListView::Static);
   list_->setResizeMode(QListView::Adjust);
   list_->setWrapping(true);
-  list_->setWordWrap(true);
+  list_->setWordWrap(false);
+  list_->setTextElideMode(Qt::ElideMiddle);
+  list_->setUniformItemSizes(true);
+  list_->setItemDelegate(new TileDelegate(list_));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setLayoutMode(QListView::Batched);
   QObject::connect(list_, &QListWidget::itemActivated, Context(),
@@ -54,17 +79,20 @@ int TListView::AddPicture(const TBitmap& picture) {
 int TListView::AddNode(const std::string& caption, const TBitmap* picture) {
   const int pictureIndex = (picture != nullptr && !picture->Empty()) ? AddPicture(*picture) : -1;
   const bool newPicture = pictureIndex >= 0 && pictureIndex == static_cast<int>(icons_->byPicture.size());
-  captions_.push_back(caption);
-  pictures_.push_back(pictureIndex);
-  auto* item = new QListWidgetItem(ToDisplay(caption));
-  item->setData(kPictureRole, pictureIndex);
-  list_->addItem(item);
   if (newPicture && pictureIndex == 0)
     UpdateIcons();  // the first picture may decide the size of all of them
   else if (newPicture)
     icons_->byPicture.emplace_back(QPixmap::fromImage(
         images_[static_cast<std::size_t>(pictureIndex)].Image().scaled(BitmapWidth(), BitmapHeight(), Qt::IgnoreAspectRatio)));
+  captions_.push_back(caption);
+  pictures_.push_back(pictureIndex);
+  // Complete before it joins the list: a change afterwards would be one more
+  // notice to the view for every node.
+  auto* item = new QListWidgetItem(ToDisplay(caption));
+  item->setToolTip(item->text());  // the whole name, however the tile cuts it
+  item->setData(kPictureRole, pictureIndex);
   if (pictureIndex >= 0) item->setIcon(icons_->byPicture[static_cast<std::size_t>(pictureIndex)]);
+  list_->addItem(item);
   return Count() - 1;
 }
 

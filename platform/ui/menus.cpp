@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -131,6 +133,25 @@ TMainMenu::TMainMenu(TForm& owner, TControl*) : TMenu(owner, new QMenuBar(owner.
 }
 
 QMenuBar* TMainMenu::Bar() const { return static_cast<QMenuBar*>(MenuWidget()); }
+
+// Measured as the bar lays its items out.
+int TMainMenu::ItemsWidth() const {
+  const QMenuBar& bar = *Bar();
+  const QStyle& style = *bar.style();
+  int width = 2 * (style.pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, &bar) +
+                   style.pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &bar));
+  const int spacing = style.pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, &bar);
+  for (QAction* action : bar.actions()) {
+    if (!action->isVisible()) continue;
+    QStyleOptionMenuItem option;
+    option.initFrom(&bar);
+    option.text = action->text();
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    const QSize text = bar.fontMetrics().size(Qt::TextShowMnemonic, action->text());
+    width += style.sizeFromContents(QStyle::CT_MenuBarItem, &option, text, &bar).width() + spacing;
+  }
+  return width;
+}
 
 // ---- TPopupMenu ----
 

@@ -74,6 +74,8 @@ class TMainMenu : public TMenu {
  public:
   TMainMenu(TForm& owner, TControl* parent);
   QMenuBar* Bar() const;
+  // The width in pixels that shows every menu of the bar in one row.
+  int ItemsWidth() const;
 };
 
 class TPopupMenu : public TMenu {

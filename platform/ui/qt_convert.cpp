@@ -3,8 +3,11 @@
 #include "platform/ui/fonts.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QStringDecoder>
 #include <QWidget>
+
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -63,12 +66,22 @@ QFont ToQFont(const TFont& font) {
   return q;
 }
 
+int TextWidthIn(const QWidget& widget, const QString& text) {
+  const QFontMetricsF metrics(widget.font());
+  return static_cast<int>(std::ceil(metrics.size(Qt::TextShowMnemonic, text).width()));
+}
+
 QColor ToQColor(int rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, int rgb) {
+void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, int rgb, ColorWhenDisabled disabled) {
   QPalette palette = widget.palette();
   const QPalette standard = QApplication::palette(&widget);
-  for (QPalette::ColorRole role : roles) palette.setColor(role, rgb < 0 ? standard.color(role) : ToQColor(rgb));
+  for (QPalette::ColorRole role : roles) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      const bool own = rgb >= 0 && (group != QPalette::Disabled || disabled == ColorWhenDisabled::Same);
+      palette.setColor(group, role, own ? ToQColor(rgb) : standard.color(group, role));
+    }
+  }
   widget.setPalette(palette);
 }
 

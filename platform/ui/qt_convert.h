@@ -31,10 +31,16 @@ struct TFont;
 QFont ToQFont(const TFont& font);
 // The Qt family and style of a face of the system's font catalog.
 bool QtFamilyOfFace(const std::string& face, QString& family, QString& style);
+// The width in pixels of a text in the widget's font; a caption's mnemonic
+// mark ("&Ok") takes no room.
+int TextWidthIn(const QWidget& widget, const QString& text);
 // 0xRRGGBB as the descriptions store colours.
 QColor ToQColor(int rgb);
 // Sets palette roles of a widget to 0xRRGGBB; a negative value (a system
-// colour) restores the style's colour.
-void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, int rgb);
+// colour) restores the style's colour. A text colour keeps the style's colour
+// while the control is disabled, so that it greys out like every other.
+enum class ColorWhenDisabled { Same, Style };
+void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, int rgb,
+                     ColorWhenDisabled disabled = ColorWhenDisabled::Same);
 
 }  // namespace ui

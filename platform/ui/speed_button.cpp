@@ -73,7 +73,7 @@ void TSpeedButton::MouseDown(TMouseButton button, int, int) {
 
 void TSpeedButton::MouseMove(int x, int y) {
   if (!down_) return;
-  const bool inside = x >= 0 && y >= 0 && x < Width() && y < Height();
+  const bool inside = x >= 0 && y >= 0 && x < Widget()->width() && y < Widget()->height();
   if (inside == pressed_) return;
   pressed_ = inside;
   Invalidate();

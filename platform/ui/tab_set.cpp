@@ -98,7 +98,7 @@ int TTabSet::TabWidth(int index) const {
 TRect TTabSet::TabRect(int index) const {
   int left = 0;
   for (int i = 0; i < index; ++i) left += TabWidth(i);
-  return {left, 0, left + TabWidth(index), Height()};
+  return {left, 0, left + TabWidth(index), Widget()->height()};
 }
 
 int TTabSet::TabAt(int x) const {

@@ -84,10 +84,12 @@ void TTabbedNotebook::Place() {
   TControl::Place();
   const int tabHeight = tabs_->tabBar()->sizeHint().height();
   for (TPage* page : pages_) {
-    page->Widget()->resize(std::max(0, Width() - 4), std::max(0, Height() - tabHeight - 4));
+    page->Widget()->resize(std::max(0, tabs_->width() - 4), std::max(0, tabs_->height() - tabHeight - 4));
     page->PlaceChildren();
   }
 }
+
+int TTabbedNotebook::TextWidth() const { return pages_.empty() ? 0 : tabs_->tabBar()->sizeHint().width() + 8; }
 
 bool TTabbedNotebook::SetProperty(const std::string& name, const FormValue& value) {
   if (name == "PageIndex") {

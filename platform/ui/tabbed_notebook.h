@@ -39,6 +39,8 @@ class TTabbedNotebook : public TControl {
   TNotifyEvent OnPageChange;  // the user or code turned to another page
   bool SetProperty(const std::string& name, const FormValue& value) override;
   void Place() override;
+  // Every tab shows, none behind scroll arrows.
+  int TextWidth() const override;
 
  private:
   friend class TPage;

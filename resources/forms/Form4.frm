@@ -168,6 +168,7 @@ object Form4: TForm4
     end
   end
   object ListView1: TListView
+    Anchors = [akLeft, akTop, akRight, akBottom]  // the list takes the room the window gains
     Left = 347
     Bottom = 12
     Width = 298
@@ -178,6 +179,7 @@ object Form4: TForm4
     OnSetupShow = ListView1OnSetupShow
   end
   object BitmapListBox1: TBitmapListBox
+    Anchors = [akLeft, akTop, akRight, akBottom]  // the list takes the room the window gains
     Left = 347
     Bottom = 12
     Width = 298

@@ -29,12 +29,14 @@ object Form8: TForm8
       Height = 20
       Caption = 'Expected Checksum :'
     end
+    // The widest value, a 32-digit digest of the widest hex digit, sizes the
+    // window; every caller sets the real one.
     object Label_CRC1: TLabel
       Left = 172
       Bottom = 40
       Width = 169
       Height = 20
-      Caption = '0'
+      Caption = 'DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD'
     end
     // "Caculated" is the caption users have always seen here.
     object Label3: TLabel
@@ -49,7 +51,7 @@ object Form8: TForm8
       Bottom = 16
       Width = 173
       Height = 20
-      Caption = '0'
+      Caption = 'DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD'
     end
     object Image1: TImage
       Left = 12

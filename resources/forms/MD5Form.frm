@@ -165,6 +165,7 @@ object MD5Form: TMD5Form
     end
   end
   object ListView1: TListView
+    Anchors = [akLeft, akTop, akRight, akBottom]  // the list takes the room the window gains
     Left = 349
     Bottom = 62
     Width = 298
@@ -174,6 +175,7 @@ object MD5Form: TMD5Form
     OnSetupShow = ListView1OnSetupShow
   end
   object BitmapListBox1: TBitmapListBox
+    Anchors = [akLeft, akTop, akRight, akBottom]  // the list takes the room the window gains
     Left = 348
     Bottom = 66
     Width = 300

@@ -147,6 +147,17 @@ TEST_F(DeleteTreeTest, EntriesThatCannotGoAreNamedByTheirFolder) {
   EXPECT_TRUE(Exists("top/pipe/fifo"));
 }
 
+// The exact name or nothing: "TREE" is not "tree".
+TEST_F(DeleteTreeTest, AFolderOfAnotherCaseIsNotDeleted) {
+  drive_.WriteFile("tree/keep.txt", "x");
+  const dos::FolderTree tree(drive_.Os2("TREE"));
+  EXPECT_EQ(tree.Code(), dos::ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(tree.Delete([](const std::string&) {}), dos::ERROR_FILE_NOT_FOUND);
+  DeleteDirectoryTree(drive_.Os2("TREE"));
+  EXPECT_TRUE(Exists("tree/keep.txt"));
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
 TEST_F(DeleteTreeTest, RefusesRootsAndDotNames) {
   drive_.WriteFile("keep.txt", "x");
   drive_.WriteFile("cur/keep.txt", "x");

@@ -13,6 +13,7 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,12 +102,13 @@ TEST_F(CrcRunTest, WithSoundOffNoRowPlays) {
 }
 
 TEST_F(CrcRunTest, StoredTextsInLowerCaseMatch) {
-  Listed("a.bin", "lower", "");
+  Store("a.bin", "");
   InfoData.lbPreStoredChecksum.Clear();
   std::string lower = Crc("lower");
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   InfoData.lbPreStoredChecksum.Add(lower);
-  Select({"A.BIN"});  // the main window's spelling; the stored one is opened
+  h.drive.WriteFile("A.BIN", "lower");  // the only file of that name, in another case
+  Select({"A.BIN"});
   h.form4.RunCheck();
   EXPECT_EQ(Rows(), (Statuses{csGood}));
   EXPECT_EQ(RowCaptions(*h.form4.ListView1), (Texts{"A.BIN"}));
@@ -184,7 +186,7 @@ TEST_F(CrcRunTest, AllGoodMakesTheMarkerFolderOnceAndSaysNothingWhenItExists) {
   OptionRecord.DirMessage = "ALL_OK";
   Listed("ONE.BIN", "1");
   Listed("TWO.BIN", "2");
-  Store("one.bin", Crc("1"));  // a second entry of the same name counts once
+  Store("ONE.BIN", Crc("1"));  // a second entry of the same name counts once
   Select({"ONE.BIN", "TWO.BIN"});
   h.form4.RunCheck();
   EXPECT_TRUE(h.drive.Exists("ALL_OK"));
@@ -193,7 +195,10 @@ TEST_F(CrcRunTest, AllGoodMakesTheMarkerFolderOnceAndSaysNothingWhenItExists) {
   EXPECT_EQ(h.runWindows, 2);
 }
 
-TEST_F(CrcRunTest, TheMarkerIsOnePlainFolderNameOrNothing) {
+// A marker name that names no folder of the list's folder stands for the
+// default name: the marker is one plain folder, never a path.
+TEST_F(CrcRunTest, AMarkerNameThatNamesNoFolderIsTheDefaultName) {
+  const std::string standard = "Tarvelo All Files checked 100% OK";
   OptionRecord.CreateDirMessage = true;
   Listed("ONE.BIN", "1");
   Select({"ONE.BIN"});
@@ -203,9 +208,11 @@ TEST_F(CrcRunTest, TheMarkerIsOnePlainFolderNameOrNothing) {
     h.drive.WriteFile("A/KEEP", "");
     h.form4.RunCheck();
     EXPECT_EQ(Rows(), (Statuses{csGood}));
+    EXPECT_TRUE(h.drive.Exists(standard));
     EXPECT_FALSE(h.drive.Exists("A/B"));
     EXPECT_FALSE(h.drive.Exists("C:X"));
     EXPECT_FALSE(h.drive.Exists("X"));
+    std::filesystem::remove(h.drive.Linux(standard));
   }
   EXPECT_TRUE(h.boxes.empty());
 }

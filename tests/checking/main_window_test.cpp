@@ -2,6 +2,7 @@
 // target, select, run, and the follow-up, with the program's own windows.
 
 #include "run_harness.h"
+#include "run_rows.h"
 
 #include "checking/bad_files_window.h"
 #include "checking/data_store_window.h"
@@ -18,14 +19,19 @@
 #include "settings/settings_notebook.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
+#include "support/user_input.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,6 +114,7 @@ class MainWindowTest : public ::testing::Test {
       inFilter(*FilterDialog);
       return ui::cmCancel;  // "~Close"
     }
+    if (showing.form == Form9 && inComments) inComments(*Form9);
     if (showing.form == Form5) heldAtMissingFiles = Form1->InputHeld();
     if (showing.form == Form5 || showing.form == Form6 || showing.form == InfoDataForm || showing.form == Form9)
       return ui::cmOK;
@@ -123,6 +130,7 @@ class MainWindowTest : public ::testing::Test {
   int saveType = 1;
   std::function<void(TNotebookDlg1&)> inNotebook;
   std::function<void(TFilterDialog&)> inFilter;
+  std::function<void(TForm9&)> inComments;
   std::vector<std::string> shownForms;
   std::vector<std::string> summaries;
   bool heldAtMissingFiles = false;
@@ -177,8 +185,34 @@ TEST_F(MainWindowTest, TheControlsFollowTheStateRules) {
   EXPECT_EQ(form.Label2->Caption(), drive.Os2("DATA"));
 }
 
+TEST_F(MainWindowTest, TheModeAndTheLogFollowTheBoxesHoweverTheUserChangesThem) {
+  Start();
+  const std::pair<const char*, std::function<void(ui::TControl&)>> actions[] = {
+      {"space key", [](ui::TControl& c) { PressKey(c, Qt::Key_Space); }},
+      {"Toggle action", [](ui::TControl& c) { ToggleByAccessibility(c); }},
+  };
+  for (const auto& [name, act] : actions) {
+    act(*form.RadioCreate);
+    EXPECT_FALSE(form.RadioVerify->Checked()) << name;
+    EXPECT_EQ(CreateMode, 1) << name;
+    EXPECT_EQ(VerifyMode, 0) << name;
+    EXPECT_EQ(form.LoadButton->Caption(), "Save") << name;
+    act(*form.RadioVerify);
+    EXPECT_FALSE(form.RadioCreate->Checked()) << name;
+    EXPECT_EQ(VerifyMode, 1) << name;
+    EXPECT_EQ(CreateMode, 0) << name;
+    act(*form.CheckBox2);
+    EXPECT_TRUE(form.CheckBox2->Checked()) << name;
+    EXPECT_EQ(LogEnabled, 1) << name;
+    EXPECT_TRUE(form.Edit2->Visible()) << name;
+    act(*form.CheckBox2);
+    EXPECT_EQ(LogEnabled, 0) << name;
+  }
+}
+
 TEST_F(MainWindowTest, AListSelectsItsFilesByNameWithoutCaseAndCollectsTheMissingOnes) {
-  std::string list = "A.TXT 352441C2\r\na.txt 352441C2\r\n\x84.txt 352441C2\r\n";  // an umlaut in another case
+  // b.txt in another case of A to Z, a.txt twice, an umlaut in another case.
+  std::string list = "B.TXT 352441C2\r\na.txt 352441C2\r\na.txt 352441C2\r\n\x84.txt 352441C2\r\n";
   drive.WriteFile("DATA/\x8E.txt", kGood);
   for (int i = 0; i < 300; ++i) {
     const std::string name = "f" + std::to_string(1000 + i) + ".bin";
@@ -191,8 +225,9 @@ TEST_F(MainWindowTest, AListSelectsItsFilesByNameWithoutCaseAndCollectsTheMissin
   LoadList("DATA\\many.sfv");
 
   const std::vector<std::string> selected = Selected();
-  ASSERT_EQ(selected.size(), 301u);  // a.txt once, the 300 others however far down
-  EXPECT_EQ(selected.front(), "a.txt");
+  ASSERT_EQ(selected.size(), 302u);  // a.txt once, b.txt, the 300 others however far down
+  EXPECT_EQ(selected[0], "a.txt");
+  EXPECT_EQ(selected[1], "b.txt");
   EXPECT_EQ(Texts(InfoData.lbFileNotFound), std::vector<std::string>{"\x84.txt"});
   EXPECT_TRUE(form.ErrorButton->Enabled());
   EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), Form5->Caption()), 1);
@@ -249,6 +284,114 @@ TEST_F(MainWindowTest, AVerifyRunEndsInItsFollowUpAndTheStartState) {
   EXPECT_EQ(form.WindowState(), ui::TWindowState::Normal);
 }
 
+// Two files whose names differ only in case, a list naming one or both: each
+// listed name is checked against the file of exactly its name, and against a
+// file of another case only when no file has it exactly; each file against
+// one name at most. The follow-up renames or deletes exactly the file that
+// was checked, and when that one has gone meanwhile it says so and leaves
+// its twin alone. The marker says every name of the list was found good.
+TEST_F(MainWindowTest, NamesThatDifferOnlyInCaseAreEachCheckedAndActedOnAsThemselves) {
+  enum class Then { Rename, Delete };
+  struct Case {
+    const char* what;
+    std::uint8_t mode;                // 1 SFV, 0 MD5
+    std::vector<std::string> listed;  // each with the checksum of kGood
+    const char* lower;                // the bytes of a.bin and of A.BIN
+    const char* upper;
+    Then then;
+    const char* goneAfterRun;  // removed before the follow-up
+    std::string rows;          // the run's rows, name:outcome
+    std::string after;         // the folder's files afterwards
+    bool marker;
+    std::vector<std::string> boxes;
+  };
+  const std::string renameGone = "Rename of File : \ra.bin to File : a.bin.BAD failed\rErrorCode :2";
+  const std::string deleteGone = "File(s) could not be deleted, ErrorCode :2";
+  const Case cases[] = {
+      {"SFV, a.bin listed", 1, {"a.bin"}, "abd", kGood, Then::Delete, nullptr, "a.bin:bad", "A.BIN=abc", false, {}},
+      {"SFV, both listed, A.BIN bad", 1, {"a.bin", "A.BIN"}, kGood, "abd", Then::Rename, nullptr,
+       "A.BIN:bad a.bin:good", "A.BIN.BAD=abd a.bin=abc", false, {}},
+      {"SFV, both listed, a.bin bad", 1, {"a.bin", "A.BIN"}, "abd", kGood, Then::Rename, nullptr,
+       "A.BIN:good a.bin:bad", "A.BIN=abc a.bin.BAD=abd", false, {}},
+      {"SFV, both listed and good", 1, {"A.BIN", "a.bin"}, kGood, kGood, Then::Delete, nullptr,
+       "A.BIN:good a.bin:good", "A.BIN=abc a.bin=abc", true, {}},
+      {"SFV, A.Bin listed: one file of another case", 1, {"A.Bin"}, "abd", kGood, Then::Delete, nullptr,
+       "A.BIN:good", "A.BIN=abc a.bin=abd", true, {}},
+      {"SFV, bad a.bin gone before the rename", 1, {"a.bin"}, "abd", "abd", Then::Rename, "a.bin", "a.bin:bad",
+       "A.BIN=abd", false, {renameGone}},
+      {"MD5, a.bin listed", 0, {"a.bin"}, "abd", kGood, Then::Delete, nullptr, "a.bin:bad", "A.BIN=abc", false, {}},
+      {"MD5, both listed, a.bin bad", 0, {"a.bin", "A.BIN"}, "abd", kGood, Then::Rename, nullptr,
+       "A.BIN:good a.bin:bad", "A.BIN=abc a.bin.BAD=abd", false, {}},
+      {"MD5, a.bin and A.Bin listed: A.Bin takes the file left", 0, {"a.bin", "A.Bin"}, kGood, "abd", Then::Delete,
+       nullptr, "A.BIN:bad a.bin:good", "a.bin=abc", false, {}},
+      {"MD5, both listed and good", 0, {"a.bin", "A.BIN"}, kGood, kGood, Then::Rename, nullptr,
+       "A.BIN:good a.bin:good", "A.BIN=abc a.bin=abc", true, {}},
+      {"MD5, bad a.bin gone before the delete", 0, {"a.bin"}, "abd", "abd", Then::Delete, "a.bin", "a.bin:bad",
+       "A.BIN=abd", false, {deleteGone}},
+  };
+  auto folderFiles = [&] {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(drive.Linux("CASE"))) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name.rfind("list.", 0) != 0)
+        files.push_back(name + "=" + drive.ReadFile("CASE/" + name));
+    }
+    std::sort(files.begin(), files.end());
+    return testing::PrintToString(files);
+  };
+  auto rows = [](const ui::TListView& view) {
+    const std::vector<std::string> captions = RowCaptions(view);
+    const std::vector<CheckStatus> statuses = RowStatuses(view);
+    std::string text;
+    for (std::size_t i = 0; i < captions.size() && i < statuses.size(); ++i)
+      text += (text.empty() ? "" : " ") + captions[i] + ":" +
+              (statuses[i] == csGood ? "good" : statuses[i] == csBad ? "bad" : "other");
+    return text;
+  };
+  auto split = [](const std::string& words) {
+    std::vector<std::string> parts;
+    std::istringstream in(words);
+    for (std::string word; in >> word;) parts.push_back(word);
+    return testing::PrintToString(parts);
+  };
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(drive.Linux("CASE"));
+    drive.WriteFile("CASE/a.bin", c.lower);
+    drive.WriteFile("CASE/A.BIN", c.upper);
+    std::string list;
+    for (const std::string& name : c.listed)
+      list += c.mode == 1 ? name + " 352441C2\r\n" : "900150983cd24fb0d6963f7d28e17f72 *" + name + "\r\n";
+    const std::string listName = c.mode == 1 ? "list.sfv" : "list.md5";
+    drive.WriteFile("CASE/" + listName, list);
+    OptionRecord.AutoFunctions = true;
+    OptionRecord.AutoDeleteConfirm = false;
+    OptionRecord.AutoDeleteNoConfirm = c.then == Then::Delete;
+    OptionRecord.AutoRename = c.then == Then::Rename;
+    OptionRecord.CreateDirMessage = true;
+    OptionRecord.DirMessage = "ALL_OK";
+    OptionRecord.ShowStatistic = false;
+    const char* gone = c.goneAfterRun;
+    harness_.atEnd = [&, gone, mode = c.mode] {
+      if (gone != nullptr) std::filesystem::remove(drive.Linux(std::string("CASE/") + gone));
+      mode == 1 ? Form4->BitBtn1->Click() : MD5Form->BitBtn1->Click();
+    };
+    harness_.boxes.clear();
+
+    LoadList("CASE\\" + listName);
+    ASSERT_EQ(ChecksumMode, c.mode);
+    form.NextButton->Click();
+
+    EXPECT_EQ(rows(c.mode == 1 ? *Form4->ListView1 : *MD5Form->ListView1), c.rows);
+    EXPECT_EQ(folderFiles(), split(c.after));
+    EXPECT_EQ(drive.Exists("CASE/ALL_OK"), c.marker);
+    std::vector<std::string> boxes;
+    for (const ui::ModalShowing& box : harness_.boxes) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, c.boxes);
+  }
+}
+
 TEST_F(MainWindowTest, TheSummaryFollowsWhetherTheRunWasCancelled) {
   struct Case {
     const char* what;
@@ -276,6 +419,53 @@ TEST_F(MainWindowTest, TheSummaryFollowsWhetherTheRunWasCancelled) {
     form.NextButton->Click();
     EXPECT_EQ(summaries.size(), c.summaries) << c.what;
     drive.WriteFile("DATA/a.txt", kGood);
+  }
+}
+
+// The marker says every file of the list is fine: a run that finds otherwise
+// takes an empty marker folder away; one that holds anything is the user's.
+TEST_F(MainWindowTest, AFailedVerifyTakesAnEmptyMarkerFolderAway) {
+  const std::string md5 = "900150983cd24fb0d6963f7d28e17f72 *";  // of "abc"
+  struct Case {
+    const char* what;
+    std::string list;
+    const char* marker;  // nullptr: none before the run, "": an empty folder, else a file in it
+    const char* goneBeforeRun;
+    bool cancel;
+    bool markedAfter;
+  };
+  const Case cases[] = {
+      {"all good", "a.txt 352441C2\r\n", nullptr, nullptr, false, true},
+      {"all good, MD5", md5 + "a.txt\r\n", nullptr, nullptr, false, true},
+      {"bad checksum", "a.txt 352441C2\r\nb.txt 352441C2\r\n", "", nullptr, false, false},
+      {"bad checksum, MD5", md5 + "a.txt\r\n" + md5 + "b.txt\r\n", "", nullptr, false, false},
+      {"wrong size", ";  4 a.txt\r\na.txt 352441C2\r\n", "", nullptr, false, false},
+      {"missing from the folder", "a.txt 352441C2\r\ngone.txt 352441C2\r\n", "", nullptr, false, false},
+      {"gone before the run", "a.txt 352441C2\r\nc.txt 352441C2\r\n", "", "c.txt", false, false},
+      {"bad checksum, marker holds a file", "a.txt 352441C2\r\nb.txt 352441C2\r\n", "note.txt", nullptr, false,
+       true},
+      {"bad checksum, cancelled", "a.txt 352441C2\r\nb.txt 352441C2\r\n", "", nullptr, true, true},
+  };
+  Start();
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.DirMessage = "ALL_OK";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(drive.Linux("DATA/ALL_OK"));
+    if (c.marker != nullptr) std::filesystem::create_directory(drive.Linux("DATA/ALL_OK"));
+    if (c.marker != nullptr && *c.marker != '\0') drive.WriteFile(std::string("DATA/ALL_OK/") + c.marker, "");
+    drive.WriteFile("DATA/c.txt", kGood);
+    drive.WriteFile("DATA/check.lst", c.list);
+    harness_.boxes.clear();
+    LoadList("DATA\\check.lst");
+    if (c.goneBeforeRun != nullptr) std::remove(drive.Linux(std::string("DATA/") + c.goneBeforeRun).c_str());
+    harness_.duringRun = c.cancel ? std::function<void()>([] { Form4->BitBtn1->Click(); }) : nullptr;
+    form.NextButton->Click();
+    EXPECT_EQ(drive.Exists("DATA/ALL_OK"), c.markedAfter);
+    if (c.marker != nullptr && *c.marker != '\0') {
+      EXPECT_TRUE(drive.Exists(std::string("DATA/ALL_OK/") + c.marker));
+    }
+    EXPECT_TRUE(harness_.boxes.empty()) << harness_.boxes.front().text;
   }
 }
 
@@ -379,6 +569,57 @@ TEST_F(MainWindowTest, ATimerPassStartedFromTheSettingsMarksTheGoodFolders) {
   EXPECT_TRUE(form.LoadButton->Enabled());
 }
 
+// A click on the main window while a timer pass digests a file: the window
+// holds its input for the whole pass, so the store stays as the list made it,
+// the pass ends as usual and the bad list's folder gets no marker.
+TEST_F(MainWindowTest, ClicksDuringATimerPassesMd5RunNeverReachTheStore) {
+  struct Case {
+    const char* what;
+    std::function<void()> click;
+  };
+  const Case cases[] = {
+      {"Next", [&] { form.NextButton->Click(); }},
+      {"Back", [&] { form.BackButton->Click(); }},
+      {"Info", [&] { form.MenuItem3->Click(); }},
+  };
+  drive.WriteFile("TREE/BAD/a.txt", "abd");
+  drive.WriteFile("TREE/BAD/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");
+  Start();
+  OptionRecord.TimerPath = drive.Os2("TREE");
+  OptionRecord.DirMessage = "ALL_OK";
+  OptionRecord.CreateDirMessage = true;
+  form.StartTimerMode();
+  for (const Case& c : cases) {
+    struct Store {
+      std::vector<std::string> selected, names;
+      int stored = -1;
+    } seen;
+    bool clicked = false;
+    FaultyFileSystem files;
+    files.BeforeRead(drive.Os2("TREE\\BAD\\a.txt"), [&] {
+      if (std::exchange(clicked, true)) return;
+      c.click();
+      seen = {Texts(InfoData.lbSelectedFiles), Texts(InfoData.lbPreStoredFilename), StoredNames.Count()};
+    });
+    const int runWindows = harness_.runWindows;
+    shownForms.clear();
+
+    form.Timer1->OnTimer(form.Timer1);
+
+    ASSERT_TRUE(clicked) << c.what;
+    EXPECT_EQ(seen.selected, std::vector<std::string>{"a.txt"}) << c.what;
+    EXPECT_EQ(seen.names, std::vector<std::string>{"a.txt"}) << c.what;
+    EXPECT_EQ(seen.stored, 1) << c.what;
+    EXPECT_EQ(harness_.runWindows, runWindows + 1) << c.what;  // the MD5 window waited for its OK
+    EXPECT_TRUE(shownForms.empty()) << c.what;
+    EXPECT_EQ(BadCount, 0) << c.what;
+    EXPECT_FALSE(drive.Exists("TREE/BAD/ALL_OK")) << c.what;
+    EXPECT_EQ(form.TimerMode().CurrentState(), TTimerMode::State::Waiting) << c.what;
+    EXPECT_EQ(form.Edit1->Text(), "<Timer controled>") << c.what;
+    EXPECT_FALSE(form.InputHeld()) << c.what;
+  }
+}
+
 TEST_F(MainWindowTest, TheCommentWindowCoversItsButtonsOnlyForALoadedList) {
   Start();
   ChooseTarget("DATA\\new.sfv", 1);
@@ -392,6 +633,28 @@ TEST_F(MainWindowTest, TheCommentWindowCoversItsButtonsOnlyForALoadedList) {
   form.CommentButton->Click();
   EXPECT_EQ(Form9->Memo1->Align(), ui::TAlign::Client);
   EXPECT_EQ(std::count(shownForms.begin(), shownForms.end(), Form9->Caption()), 2);
+}
+
+// The lines of a list read stay for viewing until create mode is chosen.
+TEST_F(MainWindowTest, ANewListHoldsOnlyTheCommentsTypedForIt) {
+  drive.WriteFile("DATA/c.sfv", ";!SFV_COMMENT_START\r\n;from c.sfv\r\n;!SFV_COMMENT_END\r\na.txt 352441C2\r\n");
+  Start();
+  LoadList("DATA\\c.sfv");
+  form.BackButton->Click();
+  ChooseTarget("DATA\\new.sfv", 1);
+  std::vector<std::string> shownLines{"not shown"};
+  inComments = [&](TForm9& comments) {
+    shownLines = comments.Memo1->Lines();
+    TypeText(*comments.Memo1, ";typed");
+  };
+  form.CommentButton->Click();
+  EXPECT_EQ(shownLines, std::vector<std::string>{});
+  SelectAll();
+  form.NextButton->Click();
+
+  const std::string written = drive.ReadFile("DATA/new.sfv");
+  EXPECT_NE(written.find(";!SFV_COMMENT_START\r\n;typed\r\n;!SFV_COMMENT_END\r\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("from c.sfv"), std::string::npos) << written;
 }
 
 // The filter works on this window's file list; the selection it makes is
@@ -455,6 +718,26 @@ TEST_F(CommandLineTest, AListThatCannotBeReadEndsTheProgramWithoutSavingTheSetti
   }
   ASSERT_GE(harness_.boxes.size(), 1u);  // the missing list's box; an empty list ends silently
   EXPECT_EQ(harness_.boxes.size(), 1u);
+}
+
+// The argument is a Linux path: a "\\" in it is part of a name, so such a
+// path has no drive path and is refused as a list that cannot be opened, never
+// read as the folders its backslashes would make.
+TEST_F(CommandLineTest, APathWithABackslashInANameIsRefused) {
+  drive.WriteFile("DATA/sub/list.sfv", kSfv);
+  std::filesystem::create_directories(drive.Root() + "/DATA/x\\sub");  // one name with a backslash
+  std::ofstream(drive.Root() + "/DATA/x\\sub/list.sfv") << kSfv;
+  for (const std::string& argument : {drive.Root() + "/DATA/x\\..\\list.sfv", std::string("DATA\\sub/list.sfv"),
+                                      std::string("DATA/x\\sub/list.sfv")}) {
+    SCOPED_TRACE(argument);
+    harness_.boxes.clear();
+    EXPECT_THROW(StartWith(argument), HaltCalled);
+    EXPECT_EQ(halt_.lastExitCode, 0);
+    ASSERT_EQ(harness_.boxes.size(), 1u);
+    EXPECT_EQ(harness_.boxes[0].text, "Cannot Open SFV File\rError Code :3\rFilename :" + argument);
+    EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 0);
+    form.Close();
+  }
 }
 
 class ShutdownTest : public MainWindowTest {

@@ -10,6 +10,7 @@
 #include "support/faulty_file_system.h"
 
 #include <QCryptographicHash>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -118,6 +119,33 @@ TEST_F(Md5RunTest, CancelInTheMiddleOfAFileGivesItNoRowAndNoList) {
   ASSERT_EQ(h.boxes.size(), 1u);
   EXPECT_EQ(h.boxes[0].text, "Operation canceled");
   EXPECT_FALSE(h.drive.Exists("NEW.MD5"));
+}
+
+// The window's close command during the files cancels the run and the window
+// stays closed, with the rows made so far and their checksums.
+TEST_F(Md5RunTest, ClosingTheWindowDuringTheFilesCancelsTheRunAndKeepsItsRows) {
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.DirMessage = "ALL_OK";
+  Listed("A.BIN", "a");
+  Listed("B.BIN", std::string(3 * MD5FileBlockSize, 'b'));
+  Listed("C.BIN", "c");
+  Select({"A.BIN", "B.BIN", "C.BIN"});
+  FaultyFileSystem files;
+  files.BeforeRead("B.BIN", [this] {
+    if (h.md5Form.WindowOpen()) h.md5Form.Widget()->close();  // as the frame's close button does
+  });
+  h.md5Form.RunCheck();
+  EXPECT_NE(MD5CancelRequested, 0);
+  ASSERT_EQ(h.boxes.size(), 1u);
+  EXPECT_EQ(h.boxes[0].text, "Operation canceled");
+  EXPECT_EQ(h.runWindows, 0);  // not shown again
+  EXPECT_FALSE(h.md5Form.WindowOpen());
+  EXPECT_EQ(Rows(), (Statuses{csGood}));
+  EXPECT_EQ(InfoData.lbFilesChecksum.Items(), Texts{Md5("a")});
+  EXPECT_EQ(h.md5Form.BitmapListBox1->Count(), 1);
+  EXPECT_EQ(files.Calls(FaultyFileSystem::Op::Read, "B.BIN"), 1);
+  EXPECT_EQ(files.Calls(FaultyFileSystem::Op::Open, "C.BIN"), 0);
+  EXPECT_FALSE(h.drive.Exists("ALL_OK"));
 }
 
 TEST_F(Md5RunTest, ACreateRunWritesAListThatMd5sumVerifiesBeforeTheWindowWaits) {

@@ -93,6 +93,9 @@ class HeldReads final : public dos::FileSystem {
   int MakeDir(const std::string& p) override { return inner_.MakeDir(p); }
   int RemoveDir(const std::string& p) override { return inner_.RemoveDir(p); }
   int List(const std::string& p, std::uint8_t m, std::vector<dos::SearchRec>& e) override { return inner_.List(p, m, e); }
+  int OpenFolder(const std::string& p, int& f) override { return inner_.OpenFolder(p, f); }
+  int OpenSubfolder(int f, const std::string& n, int& s) override { return inner_.OpenSubfolder(f, n, s); }
+  int ListFolder(int f, std::uint8_t m, std::vector<dos::SearchRec>& e) override { return inner_.ListFolder(f, m, e); }
   int QueryPath(const std::string& p, dos::PathInfo& i) override { return inner_.QueryPath(p, i); }
 
  private:

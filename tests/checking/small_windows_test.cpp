@@ -6,9 +6,13 @@
 
 #include "run_fixture.h"
 #include "support/played_sounds.h"
+#include "support/user_input.h"
+#include "support/window_fit.h"
 
 #include "platform/ui/modal.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,6 +77,32 @@ TEST_F(DetailsWindow, EachShowingCarriesOnlyItsOwnRow) {
   EXPECT_EQ(form.ModalResult(), ui::cmOK);
   EXPECT_EQ(form.Label1->Caption(), "Expected Checksum :");
   EXPECT_EQ(form.Label3->Caption(), "Caculated Checksum :");
+}
+
+// A 32-digit digest and the labels beside it show whole at the default font
+// and at a larger one; the values can be selected and copied.
+TEST_F(DetailsWindow, ShowsAWholeDigestThatCanBeCopied) {
+  const FixedApplicationFont fixedFont;
+  CreateForms();
+  TForm8& form = *Form8;
+  const std::string digest = "D41D8CD98F00B204E9800998ECF8427E";
+  for (int points : {0, 12}) {
+    SCOPED_TRACE(points);
+    const ui::ScopedModalDriver driver([&](ui::ModalShowing&) {
+      if (points > 0) form.SetFont(TestFont(points));
+      for (const ui::TControl* label :
+           {form.Label1, form.Label2, form.Label3, form.Label_filesize, form.Label_CRC1, form.Label_CRC2}) {
+        EXPECT_EQ(FitFaults(*label), std::vector<std::string>{});
+      }
+      QApplication::clipboard()->clear();
+      form.Label_CRC2->SetFocus();
+      PressKey(*form.Label_CRC2, Qt::Key_A, Qt::ControlModifier);
+      PressKey(*form.Label_CRC2, Qt::Key_C, Qt::ControlModifier);
+      EXPECT_EQ(QApplication::clipboard()->text().toStdString(), digest);
+      return static_cast<int>(ui::cmOK);
+    });
+    ShowDetails("EMPTY.TXT", "209900000000", digest, digest);
+  }
 }
 
 TEST(ProgressWindow, ShowsWithoutAModalLoopAndKeepsItsBar) {

@@ -13,9 +13,11 @@
 #include "support/program_fixture.h"
 #include "support/temp_drive.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -94,13 +96,18 @@ class MountingFileSystem : public FaultyFileSystem {
  public:
   explicit MountingFileSystem(std::string name) : name_(std::move(name)) {}
   int List(const std::string& pattern, std::uint8_t mask, std::vector<dos::SearchRec>& entries) override {
-    const int rc = FaultyFileSystem::List(pattern, mask, entries);
+    return Mark(FaultyFileSystem::List(pattern, mask, entries), entries);
+  }
+  int ListFolder(int folder, std::uint8_t mask, std::vector<dos::SearchRec>& entries) override {
+    return Mark(FaultyFileSystem::ListFolder(folder, mask, entries), entries);
+  }
+
+ private:
+  int Mark(int rc, std::vector<dos::SearchRec>& entries) const {
     for (dos::SearchRec& e : entries)
       if (e.Name == name_) e.MountPoint = true;
     return rc;
   }
-
- private:
   std::string name_;
 };
 
@@ -183,6 +190,37 @@ TEST_F(TimerPassTest, SearchesTheTreeDepthFirstInNameOrderForListsOfEitherKind) 
                      Tree("D\\aa_broken.sfv"), Tree("D\\bb_good.sfv"), Tree("E\\bad.Sfv"), Tree("Z\\deep\\z.md5")}));
 }
 
+// A tree deeper than the folder handles the search keeps open: every folder
+// is listed once, a folder high up is found again for its next subfolder, and
+// the windows get their turn while the search runs.
+TEST_F(TimerPassTest, ADeepTreeIsSearchedOnceThroughWhileTheWindowsRun) {
+  std::string chain = "DEEP";
+  std::string level10, level49;
+  for (int level = 1; level <= 100; ++level) {
+    chain += "/a";
+    if (level == 10) level10 = chain;
+    if (level == 49) level49 = chain;
+  }
+  drive_.WriteFile(chain + "/x.sfv", "");
+  drive_.WriteFile(level49 + "/b/y.sfv", "");
+  drive_.WriteFile(level10 + "/m.sfv", "");
+  const auto os2 = [this](const std::string& relative) {
+    std::string path = relative;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return drive_.Os2(path);
+  };
+  int listedAtTurn = -1;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&] { listedAtTurn = InfoData.lbTimerDirs.Count(); }, Qt::QueuedConnection);
+  FaultyFileSystem files;
+  InfoData.lbTimerDirs.Clear();
+  ScanFolder(os2("DEEP"));
+  EXPECT_EQ(InfoData.lbTimerDirs.Items(),
+            (Strings{os2(chain + "/x.sfv"), os2(level49 + "/b/y.sfv"), os2(level10 + "/m.sfv")}));
+  EXPECT_EQ(files.Calls(FaultyFileSystem::Op::List), 102);  // DEEP, 100 times a, b
+  EXPECT_EQ(listedAtTurn, 0);
+}
+
 TEST_F(TimerPassTest, AnEmptyTimerPathSearchesTheCurrentDriveFromItsRoot) {
   ASSERT_EQ(dos::ChangeDir("C:\\TREE\\A"), dos::NO_ERROR);
   EXPECT_EQ(TimerSearchRoot(""), "C:\\");
@@ -207,6 +245,18 @@ TEST_F(TimerPassTest, AListIsProcessedWhenItsFolderHoldsAnEntryNamedLikeTheMarke
   EXPECT_FALSE(IsProcessed("C:\\top.sfv"));
   drive_.WriteFile("ALL_OK/x", "");
   EXPECT_TRUE(IsProcessed("C:\\top.sfv"));  // a drive root keeps its one backslash
+}
+
+// Such a name would find the list's folder itself: the default name stands in.
+TEST_F(TimerPassTest, AMarkerNameThatNamesNoFolderIsTheDefaultName) {
+  for (const char* name : {"", ".", ".."}) {
+    SCOPED_TRACE(name);
+    OptionRecord.DirMessage = name;
+    EXPECT_FALSE(IsProcessed(Tree("A\\first.sfv")));
+    drive_.WriteFile("TREE/A/Tarvelo All Files checked 100% OK/x", "");
+    EXPECT_TRUE(IsProcessed(Tree("A\\first.sfv")));
+    std::filesystem::remove_all(drive_.Linux("TREE/A/Tarvelo All Files checked 100% OK"));
+  }
 }
 
 TEST_F(TimerPassTest, APassVerifiesEveryUnmarkedListAndMarksTheGoodOnes) {

@@ -213,6 +213,7 @@ TEST_F(FileSystemTest, EraseRefusesReadOnlyFilesAndFolders) {
   c.WriteFile("rw", "x");
   c.WriteFile("dir/x", "");
   c.WriteFile("target", "x");
+  c.WriteFile("twin", "x");
   ASSERT_EQ(chmod(c.Linux("ro").c_str(), 0444), 0);
   ASSERT_EQ(chmod(c.Linux("target").c_str(), 0444), 0);
   ASSERT_EQ(symlink("target", c.Linux("link").c_str()), 0);
@@ -222,11 +223,12 @@ TEST_F(FileSystemTest, EraseRefusesReadOnlyFilesAndFolders) {
     const char* goneOrKept;
     bool gone;
   } cases[] = {
-      {"C:\\RO", ERROR_ACCESS_DENIED, "ro", false},
-      {"C:\\RW", NO_ERROR, "rw", true},
-      {"C:\\DIR", ERROR_ACCESS_DENIED, "dir", false},
-      {"C:\\NONE", ERROR_FILE_NOT_FOUND, "none", true},
-      {"C:\\LINK", NO_ERROR, "link", true},  // the link goes, its read-only target stays
+      {"C:\\ro", ERROR_ACCESS_DENIED, "ro", false},
+      {"C:\\rw", NO_ERROR, "rw", true},
+      {"C:\\dir", ERROR_ACCESS_DENIED, "dir", false},
+      {"C:\\none", ERROR_FILE_NOT_FOUND, "none", true},
+      {"C:\\link", NO_ERROR, "link", true},  // the link goes, its read-only target stays
+      {"C:\\TWIN", ERROR_FILE_NOT_FOUND, "twin", false},  // the exact name or nothing
   };
   for (const Case& cs : cases) {
     EXPECT_EQ(Erase(cs.path), cs.code) << cs.path;
@@ -244,9 +246,11 @@ TEST_F(FileSystemTest, RenameNeverReplaces) {
   c.WriteFile("B", "B");
   c.WriteFile("readme", "R");
   c.WriteFile("sub/x", "");
-  EXPECT_EQ(Rename("C:\\A", "C:\\b"), ERROR_ACCESS_DENIED);  // "b" is B, without case
+  EXPECT_EQ(Rename("C:\\a", "C:\\B"), ERROR_ACCESS_DENIED);
   EXPECT_EQ(c.ReadFile("B"), "B");
   EXPECT_EQ(Rename("C:\\none", "C:\\x"), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(Rename("C:\\A", "C:\\x"), ERROR_FILE_NOT_FOUND);  // the exact name or nothing
+  EXPECT_FALSE(c.Exists("x"));
   EXPECT_EQ(Rename("C:\\a", "C:\\nodir\\x"), ERROR_PATH_NOT_FOUND);
   EXPECT_EQ(Rename("C:\\readme", "C:\\README"), NO_ERROR);  // only the case changes
   EXPECT_TRUE(c.Exists("README"));
@@ -272,7 +276,7 @@ TEST_F(FileSystemTest, FoldersAreMadeAndRemoved) {
   EXPECT_EQ(MakeDir("C:\\none\\x"), ERROR_PATH_NOT_FOUND);
   c.WriteFile("Work/f", "");
   EXPECT_EQ(RemoveDir("C:\\work"), ERROR_ACCESS_DENIED);  // not empty
-  EXPECT_EQ(Erase("C:\\WORK\\F"), NO_ERROR);
+  EXPECT_EQ(Erase("C:\\Work\\f"), NO_ERROR);
   EXPECT_EQ(RemoveDir("C:\\work"), NO_ERROR);
   EXPECT_FALSE(c.Exists("Work"));
   EXPECT_EQ(RemoveDir("C:\\work"), ERROR_PATH_NOT_FOUND);
@@ -334,4 +338,42 @@ TEST_F(FileSystemTest, LongNamesAreNotCut) {
   EXPECT_TRUE(c.Exists(folder + "/" + name));
   EXPECT_EQ(EntryOf(path).Name, name);
   EXPECT_EQ(f.Create("C:\\" + std::string(300, 'x')), ERROR_FILENAME_EXCED_RANGE);
+}
+
+// The walk by folder handles sees what a search sees, without "." and "..",
+// and never goes through a link or onto another file system.
+TEST_F(FileSystemTest, AFolderWalkListsAsASearchAndStaysOnItsTree) {
+  c.WriteFile("Tree/Sub/list.SFV", "");
+  c.WriteFile("Tree/.hidden/x", "");
+  c.WriteFile("Tree/plain.txt", "123");
+  ASSERT_EQ(symlink("Sub", c.Linux("Tree/link").c_str()), 0);
+  ASSERT_EQ(symlink("/proc", c.Linux("Tree/proc").c_str()), 0);
+  ASSERT_EQ(mkdir(c.Linux("Tree/Sub/deeper").c_str(), 0755), 0);
+  FileSystem& fs = CurrentFileSystem();
+  int tree = -1;
+  ASSERT_EQ(fs.OpenFolder("C:\\TREE", tree), NO_ERROR);  // found without case, as any path
+  std::vector<SearchRec> walked;
+  ASSERT_EQ(fs.ListFolder(tree, faHidden | faDirectory | faArchive, walked), NO_ERROR);
+  std::string names;
+  for (const SearchRec& rec : walked) names += (names.empty() ? "" : " ") + rec.Name;
+  EXPECT_EQ(names, Names("C:\\TREE\\*.*", faHidden | faDirectory | faArchive).substr(5));  // after ". .."
+  EXPECT_EQ(names, ".hidden link plain.txt proc Sub");
+
+  int sub = -1;
+  ASSERT_EQ(fs.OpenSubfolder(tree, "Sub", sub), NO_ERROR);
+  ASSERT_EQ(fs.ListFolder(sub, faDirectory, walked), NO_ERROR);
+  ASSERT_EQ(walked.size(), 2u);
+  EXPECT_EQ(walked[0].Name, "deeper");
+  EXPECT_EQ(walked[0].Attr, faDirectory);
+  EXPECT_EQ(walked[1].Name, "list.SFV");
+  EXPECT_EQ(fs.Close(sub), NO_ERROR);
+  for (const char* name : {"link", "proc"}) {
+    EXPECT_EQ(fs.OpenSubfolder(tree, name, sub), ERROR_ACCESS_DENIED) << name;
+    EXPECT_EQ(sub, -1);
+  }
+  EXPECT_EQ(fs.OpenSubfolder(tree, "plain.txt", sub), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(fs.OpenSubfolder(tree, "..", sub), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(fs.Close(tree), NO_ERROR);
+  EXPECT_EQ(fs.OpenFolder("C:\\TREE\\plain.txt", tree), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(fs.OpenFolder("C:\\NONE", tree), ERROR_PATH_NOT_FOUND);
 }

@@ -58,6 +58,20 @@ TEST_F(MD5FileTest, AFileOfWholeBlocksEndsWithAnEmptyRead) {
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
+// A handler that runs at the windows' turn (the details of a row) looks at
+// another file; the digest's percentages still follow the file it reads.
+TEST_F(MD5FileTest, AHandlerLookingAtAnotherFileLeavesThePercentagesAlone) {
+  const std::string bytes = Bytes(3 * MD5FileBlockSize);
+  drive_.WriteFile("BIG.BIN", bytes);
+  drive_.WriteFile("SMALL.BIN", "s");
+  class LookingElsewhere : public Positions {
+   public:
+    void LetWindowsRun() override { FileInfo = GetFileInfo("SMALL.BIN"); }
+  } progress;
+  EXPECT_EQ(MD5OfFile("BIG.BIN", progress), DigestOf(bytes));
+  EXPECT_EQ(progress.seen, (std::vector<std::int32_t>{0, 33, 66, 100}));
+}
+
 TEST_F(MD5FileTest, SizesAroundABlockDigestLikeTheEngine) {
   constexpr std::size_t B = MD5FileBlockSize;
   for (std::size_t size : std::vector<std::size_t>{0, 1, 99, B - 1, B + 1, 3 * B + 17}) {

@@ -9,6 +9,8 @@
 #include "support/fixture_drives.h"
 #include "support/program_fixture.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QImage>
 #include <QListWidget>
 #include <QWidget>
@@ -460,6 +462,44 @@ TEST_F(FileOpenOperations, RenameAndDeleteNeedASelectedEntry) {
   EXPECT_EQ(Listed(), (Names{"DATA", "readme"}));
 }
 
+// The list getting the focus (the Tab key, the window activated) is no choice
+// of the user's: after every reading nothing is selected until one is made.
+TEST_F(FileOpenOperations, FocusAloneSelectsNothing) {
+  TMyFileOpenDialog& d = Dialog();
+  struct Reading {
+    const char* what;
+    std::function<void()> read;
+  };
+  const Reading readings[] = {
+      {"first reading", [] {}},
+      {"a folder entered", [&] { d.EnterDirectory("C:\\DATA"); }},
+      {"up after an entry was selected", [&] {
+         Select("LIST.SFV");
+         d.BitBtn1->Click();
+       }},
+  };
+  Answer("OTHER");
+  for (const Reading& r : readings) {
+    SCOPED_TRACE(r.what);
+    r.read();
+    d.Edit1->SetText("typed.sfv");
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+      QFocusEvent in(QEvent::FocusIn, reason);
+      QCoreApplication::sendEvent(d.BMPListBox->Widget(), &in);
+      QFocusEvent out(QEvent::FocusOut, reason);
+      QCoreApplication::sendEvent(d.BMPListBox->Widget(), &out);
+    }
+    EXPECT_EQ(d.BMPListBox->ItemIndex(), -1);
+    EXPECT_EQ(d.Edit1->Text(), "typed.sfv");
+    d.PopupMenuRename->Click();
+    d.MenuPopupDelete->Click();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(boxes.empty());
+  }
+  EXPECT_TRUE(drives.Exists('C', "DATA"));
+  EXPECT_TRUE(drives.Exists('C', "DATA/LIST.SFV"));
+}
+
 TEST_F(FileOpenOperations, RenameChangesLetterCaseButNeverReplaces) {
   TMyFileOpenDialog& d = Dialog();
   drives.WriteFile('C', "keep", "kept bytes");
@@ -510,6 +550,30 @@ TEST_F(FileOpenOperations, DeleteTakesTheTreeButNothingOutsideIt) {
   EXPECT_TRUE(drives.Exists('C', "TREE/KEEP/ro.txt"));
   EXPECT_TRUE(drives.Exists('C', "OUTSIDE/target.txt"));
   EXPECT_EQ(Listed(), (Names{"DATA", "OUTSIDE", "TREE", "readme"}));
+}
+
+// While the question is up, the shown folder's parent is moved away and a
+// link to elsewhere put in its place: the delete still takes the folder the
+// user was asked about, and nothing that the link leads to.
+TEST_F(FileOpenOperations, DeleteTakesTheFolderAskedAboutWhenAFolderAboveIsSwappedForALink) {
+  drives.WriteFile('C', "UP/SHOWN/TREE/asked.txt", "a");
+  drives.WriteFile('C', "ELSE/SHOWN/TREE/kept.txt", "k");
+  TMyFileOpenDialog& d = Dialog();
+  d.EnterDirectory("C:\\UP\\SHOWN");
+  Select("TREE");
+  driver_.reset();
+  driver_ = std::make_unique<ui::ScopedModalDriver>([this](ui::ModalShowing& showing) {
+    boxes.push_back(showing.text);
+    if (boxes.size() == 1) {
+      fs::rename(drives.Linux('C', "UP"), drives.Linux('C', "MOVED"));
+      fs::create_directory_symlink(drives.Linux('C', "ELSE"), drives.Linux('C', "UP"));
+    }
+    return static_cast<int>(ui::cmYes);
+  });
+  d.MenuPopupDelete->Click();
+  EXPECT_EQ(boxes, Names{"Are you sure you want permanently delete\rTREE"});
+  EXPECT_TRUE(drives.Exists('C', "ELSE/SHOWN/TREE/kept.txt"));
+  EXPECT_FALSE(drives.Exists('C', "MOVED/SHOWN/TREE"));
 }
 
 TEST_F(FileOpenOperations, DeleteOfAPlainFileLeavesIt) {

@@ -311,6 +311,33 @@ TEST_F(ListFilesTest, ErrorModeOneShowsEachInvalidEntryAndGoesOn) {
   EXPECT_EQ(Names(), Texts{"a.txt"});
 }
 
+// A file that is no list at all must not bury the user in boxes: the first
+// ten invalid entries have their box, the rest are counted in one.
+TEST_F(ListFilesTest, ErrorModeOneShowsTenInvalidEntriesAndCountsTheRest) {
+  struct Case {
+    int invalid;
+    std::size_t boxes;
+    const char* last;
+  };
+  const Case cases[] = {
+      {10, 10, "Invalid Entry in SFV File found\rEntry : bad9is invalid"},
+      {11, 11, "1 more Invalid Entries in SFV File found\rThey have been skipped without a message"},
+      {700, 11, "690 more Invalid Entries in SFV File found\rThey have been skipped without a message"},
+  };
+  OptionRecord.ErrorMode = 1;
+  for (const Case& c : cases) {
+    boxes_.shown.clear();
+    InfoData.ClearData();
+    std::string list = "a.txt 1234ABCD\r\n";
+    for (int i = 0; i < c.invalid; ++i) list += "bad" + std::to_string(i) + "\r\n";
+    ASSERT_TRUE(Read(list + "b.txt 1234ABCD\r\n")) << c.invalid;
+    ASSERT_EQ(boxes_.shown.size(), c.boxes) << c.invalid;
+    EXPECT_EQ(boxes_.shown.front().text, "Invalid Entry in SFV File found\rEntry : bad0is invalid");
+    EXPECT_EQ(boxes_.shown.back().text, c.last) << c.invalid;
+    EXPECT_EQ(Names(), (Texts{"a.txt", "b.txt"})) << c.invalid;
+  }
+}
+
 TEST_F(ListFilesTest, ErrorModeTwoShowsTheEntryThenHalts) {
   OptionRecord.ErrorMode = 2;
   RecordingHalt halt;

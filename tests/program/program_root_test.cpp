@@ -8,11 +8,16 @@
 #include "platform/ui/form.h"
 #include "support/beep_counter.h"
 #include "support/box_recorder.h"
+#include "support/fixed_clock.h"
 #include "support/program_fixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +79,23 @@ TEST_F(ProgramRootTest, StartValuesOfTheUnitsAreSetBeforeAnyForm) {
   EXPECT_FALSE(ProgramDir.empty());
   EXPECT_EQ(InfoDataForm, nullptr);
   EXPECT_EQ(Root().Application().HelpFile(), "TARVELO.hlp");
+}
+
+// An exception that escapes a handler (here the out-of-range index of a list
+// emptied under a loop) is reported in a box and ends the program, exit code 0.
+TEST_F(ProgramRootTest, AnExceptionNoHandlerCaughtIsReportedAndEndsTheProgram) {
+  class Throwing : public QObject {
+   public:
+    bool event(QEvent*) override { throw std::out_of_range("vector::_M_range_check"); }
+  } receiver;
+  BoxRecorder boxes;
+  RecordingHalt halt;
+  QEvent event(QEvent::User);
+  EXPECT_THROW(QCoreApplication::sendEvent(&receiver, &event), HaltCalled);
+  EXPECT_EQ(halt.calls, 1);
+  EXPECT_EQ(halt.lastExitCode, 0);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "An internal error ended the program :\rvector::_M_range_check");
 }
 
 // A main window of the test's own, loaded from a description.

@@ -149,7 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // a record from another machine: the default face at the record's size
                     FontCase{"UnknownFace", "Warpsans", 9, ui::FontStrikeOut, "System Proportional", 9},
                     FontCase{"NoSize", "Helv", 0, 0, "Helv", 10},
-                    FontCase{"ZeroRecord", "", 0, 0, "System Proportional", 10}),
+                    FontCase{"ZeroRecord", "", 0, 0, "System Proportional", 10},
+                    FontCase{"NegativeSize", "Helv", -8, 0, "Helv", 10},
+                    // sizes the windows cannot show usably
+                    FontCase{"LargestUsableSize", "Times New Roman", 72, 0, "Times New Roman", 72},
+                    FontCase{"TooLarge", "Times New Roman", 73, 0, "Times New Roman", 10},
+                    FontCase{"Huge", "Helv", 100000, 0, "Helv", 10},
+                    FontCase{"LargestNumber", "Helv", 2147483647, 0, "Helv", 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionFileTest, EveryFieldIsReadAndSavedBack) {

@@ -240,6 +240,44 @@ TEST_F(NotebookTest, CancelStoresNothing) {
   EXPECT_EQ(OptionRecord, FullRecord());
 }
 
+// A marker name that names no folder would make timer passes find the list's
+// folder itself and check nothing: OK refuses it and stores nothing.
+TEST_F(NotebookTest, OkRefusesAMarkerNameThatNamesNoFolder) {
+  const std::string box =
+      "The Directory Message must be a valid directory name :\r"
+      "not empty, not \".\" or \"..\", without a drive, \"\\\" or \"/\"";
+  for (const std::string name : {"", ".", "..", "DONE\\OK", "DONE/OK", "C:OK"}) {
+    SCOPED_TRACE(name);
+    OptionRecord = FullRecord();
+    shown.clear();
+    Notebook notebook;
+    const int result = Show(notebook, [&](Notebook& n) {
+      n.TabbedNotebook1->SetPageIndex(3);
+      n.CheckBox1->Click();
+      n.Edit1->SetText(name);
+      n.OkButton->Click();
+      EXPECT_EQ(n.ModalResult(), ui::cmNull);  // still open
+      EXPECT_EQ(n.TabbedNotebook1->PageIndex(), 0);
+      EXPECT_EQ(OptionRecord, FullRecord());
+      n.Edit1->SetText("Checked OK");
+      n.OkButton->Click();
+    });
+    EXPECT_EQ(result, ui::cmOK);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, box);
+    EXPECT_EQ(OptionRecord.DirMessage, "Checked OK");
+    EXPECT_NE(OptionRecord.CreateDirMessage, FullRecord().CreateDirMessage);
+  }
+  // A record holding such a name shows, and keeps on OK, the default name.
+  OptionRecord.DirMessage = "..";
+  Notebook notebook;
+  Show(notebook, [](Notebook& n) {
+    EXPECT_EQ(n.Edit1->Text(), "Tarvelo All Files checked 100% OK");
+    n.OkButton->Click();
+  });
+  EXPECT_EQ(OptionRecord.DirMessage, "Tarvelo All Files checked 100% OK");
+}
+
 // ---- numbers typed into the icon fields ----
 
 TEST(StrToNumber, TextsToBytes) {

@@ -38,8 +38,14 @@ void FaultyFileSystem::LimitReads(const std::string& path, std::int64_t bytes, i
   readLimits_.push_back({Key(path), bytes, code});
 }
 
+void FaultyFileSystem::BeforeRead(const std::string& path, std::function<void()> action) {
+  std::lock_guard lock(mutex_);
+  beforeReads_.emplace_back(Key(path), std::move(action));
+}
+
 void FaultyFileSystem::Clear() {
   std::lock_guard lock(mutex_);
+  beforeReads_.clear();
   faults_.clear();
   readLimits_.clear();
   writeLimits_.clear();
@@ -125,7 +131,15 @@ int FaultyFileSystem::CreateNew(const std::string& path, int& handle) {
 
 int FaultyFileSystem::Read(int handle, void* buffer, std::size_t count, std::size_t& got) {
   got = 0;
-  if (std::optional<int> code = Injected(Op::Read, PathOf(handle))) return *code;
+  const std::string path = PathOf(handle);
+  std::vector<std::function<void()>> actions;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [file, action] : beforeReads_)
+      if (file == path) actions.push_back(action);
+  }
+  for (const auto& action : actions) action();  // unlocked: it may use the file system
+  if (std::optional<int> code = Injected(Op::Read, path)) return *code;
   Budget budget = BudgetOf(handle, count, readLimits_, &OpenFile::read);
   if (budget.allowed == 0 && count > 0 && budget.limitCode) return *budget.limitCode;
   int code = real_.Read(handle, buffer, budget.allowed, got);
@@ -194,6 +208,35 @@ int FaultyFileSystem::List(const std::string& pattern, std::uint8_t attrMask, st
     return *code;
   }
   return real_.List(pattern, attrMask, entries);
+}
+
+int FaultyFileSystem::OpenFolder(const std::string& path, int& folder) {
+  const int code = real_.OpenFolder(path, folder);
+  if (code == dos::NO_ERROR) {
+    std::lock_guard lock(mutex_);
+    open_[folder] = OpenFile{Key(path)};
+  }
+  return code;
+}
+
+int FaultyFileSystem::OpenSubfolder(int folder, const std::string& name, int& subfolder) {
+  std::string path = PathOf(folder);
+  path += (path.empty() || path.back() != '\\' ? "\\" : "") + dos::UpcaseAZ(name);
+  const int code = real_.OpenSubfolder(folder, name, subfolder);
+  if (code == dos::NO_ERROR) {
+    std::lock_guard lock(mutex_);
+    open_[subfolder] = OpenFile{path};
+  }
+  return code;
+}
+
+int FaultyFileSystem::ListFolder(int folder, std::uint8_t attrMask, std::vector<dos::SearchRec>& entries) {
+  const std::string path = PathOf(folder);
+  if (std::optional<int> code = Injected(Op::List, path + (!path.empty() && path.back() == '\\' ? "*.*" : "\\*.*"))) {
+    entries.clear();
+    return *code;
+  }
+  return real_.ListFolder(folder, attrMask, entries);
 }
 
 int FaultyFileSystem::QueryPath(const std::string& path, dos::PathInfo& info) {

@@ -15,6 +15,7 @@
 #include "platform/dos/file_system.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,9 @@ class FaultyFileSystem : public dos::FileSystem {
   void LimitWrites(const std::string& path, std::int64_t bytes);
   // Reads of the file give this many bytes in all, then fail with code.
   void LimitReads(const std::string& path, std::int64_t bytes, int code);
+  // Runs action on the reading thread before every read of the file, as a
+  // handler that comes between two reads would.
+  void BeforeRead(const std::string& path, std::function<void()> action);
   void Clear();
 
   // How many times the operation ran (or was refused) on the path; "" counts every path.
@@ -61,6 +65,10 @@ class FaultyFileSystem : public dos::FileSystem {
   int MakeDir(const std::string& path) override;
   int RemoveDir(const std::string& path) override;
   int List(const std::string& pattern, std::uint8_t attrMask, std::vector<dos::SearchRec>& entries) override;
+  // A folder's listing counts as a List of "folder\*.*".
+  int OpenFolder(const std::string& path, int& folder) override;
+  int OpenSubfolder(int folder, const std::string& name, int& subfolder) override;
+  int ListFolder(int folder, std::uint8_t attrMask, std::vector<dos::SearchRec>& entries) override;
   int QueryPath(const std::string& path, dos::PathInfo& info) override;
   int FinalPath(const std::string& path, std::string& final) override;
 
@@ -97,6 +105,7 @@ class FaultyFileSystem : public dos::FileSystem {
   mutable std::mutex mutex_;
   std::vector<Fault> faults_;
   std::vector<Limit> readLimits_, writeLimits_;
+  std::vector<std::pair<std::string, std::function<void()>>> beforeReads_;
   std::map<int, OpenFile> open_;
   std::vector<std::pair<Op, std::string>> calls_;
 };

@@ -3,10 +3,14 @@
 #include "platform/ui/component.h"
 #include "platform/ui/list_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -43,6 +47,19 @@ void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void PressKey(ui::TControl& control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   PressKey(control.Widget(), key, modifiers);
+}
+
+void ClickControl(ui::TControl& control) {
+  QWidget* widget = control.Widget();
+  const QPoint at(std::min(widget->height(), widget->width()) / 2, widget->height() / 2);
+  SendMouse(widget, QEvent::MouseButtonPress, at);
+  SendMouse(widget, QEvent::MouseButtonRelease, at);
+}
+
+void ToggleByAccessibility(ui::TControl& control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.Widget());
+  if (accessible == nullptr || accessible->actionInterface() == nullptr) throw std::logic_error("no accessible actions");
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 void ClickItem(ui::TListBox& list, int index) {

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QPlainTextEdit>
@@ -300,6 +301,53 @@ TEST(Image, PictureFromDescriptionDataOrRegistry) {
   EXPECT_THROW(missing.LoadFromText("object ImageForm: TForm\n object I: TImage\n  PictureName = 'NONE_BMP'\n end\nend\n",
                                     "ImageForm.frm"),
                ui::FormError);
+}
+
+// Pixels of the control's drawing in a strong red.
+int RedPixels(ui::TControl& control) {
+  const QImage image = control.Widget()->grab().toImage();
+  int red = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
+    }
+  return red;
+}
+
+TEST(PenColor, ADisabledControlGreysOutItsText) {
+  ui::TForm form("PenForm");
+  form.LoadFromText(R"(
+object PenForm: TForm
+  ClientWidth = 300
+  ClientHeight = 100
+  object NextButton: TBitBtn
+    Left = 10
+    Bottom = 50
+    Width = 92
+    Height = 32
+    Caption = 'Next'
+    PenColor = 16711680
+  end
+  object Label1: TLabel
+    Left = 10
+    Bottom = 10
+    Width = 200
+    Height = 20
+    Caption = 'Note : Long Directory Names'
+    PenColor = 16711680
+  end
+end
+)",
+                    "PenForm.frm");
+  for (const char* name : {"NextButton", "Label1"}) {
+    ui::TControl& control = *form.Find<ui::TControl>(name);
+    EXPECT_GT(RedPixels(control), 0) << name;
+    control.SetEnabled(false);
+    EXPECT_EQ(RedPixels(control), 0) << name;
+    control.SetEnabled(true);
+    EXPECT_GT(RedPixels(control), 0) << name;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/ui/form_description.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/memo.h"
+#include "support/window_fit.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -330,3 +331,54 @@ TEST(Form, ComponentsMadeByCodeBelongToTheForm) {
 }
 
 }  // namespace
+
+// A text that would run under the control beside it widens the layout; a
+// control that stands on a group box (written beside it, not in it) does not.
+TEST(FormScale, GrowsForATextThatRunsUnderItsNeighbourOnly) {
+  const FixedApplicationFont fixedFont;
+  const char* const kRunsUnder = R"(
+object Fit: TForm
+  ClientWidth = 300
+  ClientHeight = 100
+  object Label1: TLabel
+    Left = 10
+    Bottom = 50
+    Width = 200
+    Height = 20
+    Caption = 'A label that runs on'
+  end
+  object Button1: TButton
+    Left = 60
+    Bottom = 45
+    Width = 80
+    Height = 28
+    Caption = 'Go'
+  end
+end)";
+  const char* const kStandsOn = R"(
+object Fit: TForm
+  ClientWidth = 300
+  ClientHeight = 100
+  object Group1: TGroupBox
+    Left = 10
+    Bottom = 10
+    Width = 200
+    Height = 80
+    Caption = 'A rather long group title'
+  end
+  object Check1: TCheckBox
+    Left = 18
+    Bottom = 20
+    Width = 100
+    Height = 20
+    Caption = 'On'
+  end
+end)";
+  ui::TForm runsUnder("Fit");
+  runsUnder.LoadFromText(kRunsUnder, "runs under");
+  EXPECT_GT(runsUnder.ScaleX(), 1.0);
+  EXPECT_EQ(FitFaults(*runsUnder.Find<ui::TLabel>("Label1")), std::vector<std::string>{});
+  ui::TForm standsOn("Fit");
+  standsOn.LoadFromText(kStandsOn, "stands on");
+  EXPECT_EQ(standsOn.ScaleX(), 1.0);
+}

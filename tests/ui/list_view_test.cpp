@@ -1,4 +1,5 @@
 #include "platform/ui/form.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/list_view.h"
 
 #include <QIcon>
@@ -119,6 +120,29 @@ TEST_F(ListViewTest, ChoosingANodeRaisesTheSelectEventWithItsIndex) {
   // Moving the cursor alone chooses nothing.
   widget.setCurrentRow(1);
   EXPECT_EQ(form.chosen.size(), 2u);
+}
+
+TEST_F(ListViewTest, LongNamesKeepTheTileSizeAndShowWholeInTheirHint) {
+  const std::string longName(80, 'L');
+  const std::string names[] = {"A.DAT", longName + ".DAT", "B.DAT", longName + "2.DAT"};
+  const ui::TBitmap good = Solid(20, 20, Qt::green);
+  for (const std::string& name : names) view.AddNode(name, &good);
+  form.Show();
+  widget.doItemsLayout();
+
+  const QRect first = widget.visualItemRect(widget.item(0));
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_LT(first.width(), widget.viewport()->width() / 2);  // at least two tiles a row, however long a name
+  EXPECT_GE(first.width(), 32);                              // never narrower than the picture
+  for (int row = 1; row < 4; ++row) EXPECT_EQ(widget.visualItemRect(widget.item(row)).size(), first.size()) << row;
+  EXPECT_EQ(widget.visualItemRect(widget.item(1)).top(), first.top());  // the long one stays in the first row
+  EXPECT_EQ(widget.textElideMode(), Qt::ElideMiddle);
+  EXPECT_FALSE(widget.wordWrap());
+
+  for (int row = 0; row < 4; ++row) {
+    const QPoint centre = widget.visualItemRect(widget.item(row)).center();
+    EXPECT_EQ(ui::HintAt(widget.viewport(), centre), names[row]) << row;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/string_table.h"
 #include "platform/ui/tabbed_notebook.h"
 #include "platform/ui/up_down.h"
+#include "support/user_input.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -229,6 +232,46 @@ TEST(CheckBox, ClicksRaiseTheEventCodeDoesNot) {
   box.Click();
   EXPECT_TRUE(box.Checked());
   EXPECT_EQ(form.checkClicks, 1);
+}
+
+// What a person does to a check box or radio button, each one change of it.
+struct UserAction {
+  const char* name;
+  std::function<void(ui::TControl&)> act;
+};
+const UserAction kUserActions[] = {
+    {"mouse click", [](ui::TControl& c) { ClickControl(c); }},
+    {"space key", [](ui::TControl& c) { PressKey(c, Qt::Key_Space); }},
+    {"Toggle action", [](ui::TControl& c) { ToggleByAccessibility(c); }},
+};
+
+TEST(CheckBox, EveryChangeTheUserMakesRaisesTheEventOnce) {
+  for (const UserAction& action : kUserActions) {
+    PagesForm form;
+    ui::TCheckBox& box = *form.Check;
+    action.act(box);
+    EXPECT_FALSE(box.Checked()) << action.name;
+    EXPECT_EQ(form.checkClicks, 1) << action.name;
+    action.act(box);
+    EXPECT_TRUE(box.Checked()) << action.name;
+    EXPECT_EQ(form.checkClicks, 2) << action.name;
+  }
+}
+
+TEST(RadioButton, EveryChangeTheUserMakesChecksItAloneAndRaisesTheEventOnce) {
+  for (const UserAction& action : kUserActions) {
+    PagesForm form;
+    action.act(*form.RadioB);
+    EXPECT_TRUE(form.RadioB->Checked()) << action.name;
+    EXPECT_FALSE(form.RadioA->Checked()) << action.name;
+    EXPECT_TRUE(form.RadioOutside->Checked()) << action.name;
+    EXPECT_EQ(form.radioClicks, 1) << action.name;
+    // Once more on the checked button: it stays checked, as a radio button does.
+    action.act(*form.RadioB);
+    EXPECT_TRUE(form.RadioB->Checked()) << action.name;
+    EXPECT_FALSE(form.RadioA->Checked()) << action.name;
+    EXPECT_EQ(form.radioClicks, 2) << action.name;
+  }
 }
 
 TEST(RadioButton, ExcludeWithinTheirParentAndCanAllBeOff) {
