@@ -3,10 +3,11 @@
 // directory search says about a path, code page 850 upper-casing, progress
 // percentages, path helpers and the deletion of a folder tree.
 //
-// The routines keep no state and may run on any thread. The records
-// DateTimeText and FileInfo belong to the GUI thread; the CRC-32 worker keeps
-// what GetFileInfo answers in its own record and hands results over through
-// ui::RunOnGuiThread.
+// The routines answer through their results, touch no global and may run on
+// any thread. The two global records declared here, DateTimeText and
+// FileInfo, are filled by their callers and belong to the GUI thread; the
+// CRC-32 worker keeps what GetFileInfo answers in its own record and hands
+// results over through ui::RunOnGuiThread.
 
 #include "platform/dos/clock.h"
 

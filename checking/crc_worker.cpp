@@ -281,6 +281,7 @@ void TCRCThread::Run::FinishRun() {
     cancelled = thread.Terminated();
     if (cancelled) return;
     form.ProgressBar1->SetPosition(100);
+    form.BitBtn2->SetEnabled(false);  // nothing is left to skip
     form.BitBtn1->SetKind(ui::TBitBtnKind::OK);
     if (verify) {
       SettleMarkerFolder(pairing.NameCount());

@@ -1,7 +1,7 @@
-// CRC-32 by carry-less multiplication on x86-64: the data is folded 128 bits
-// at a time into a few running remainders, and the last 16 bytes of remainder
-// plus the tail go through the table version. Only called when the processor
-// reports the instructions.
+// CRC-32 by carry-less multiplication on x86-64: the data is folded 128, 256
+// or 512 bits at a time into a few running remainders, and the last 16 bytes
+// of remainder plus the tail go through the table version. Only called when
+// the processor reports the instructions.
 
 #include "engines/crc32_engine.h"
 
@@ -12,20 +12,19 @@
 #define TARVELO_CLMUL __attribute__((target("pclmul,sse4.1")))
 #define TARVELO_CLMUL_256 __attribute__((target("avx2,vpclmulqdq,pclmul,sse4.1")))
 #define TARVELO_CLMUL_WIDE __attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.1")))
+// The folding loop has no instruction set of its own; each entry point takes
+// it, with the register operations of its width, into its own body.
+#define TARVELO_FLATTEN __attribute__((flatten))
 
 namespace {
 
-// Below this the set-up costs more than the table version.
+// Below these lengths the set-up costs more than a narrower variant.
 constexpr std::size_t ClmulMinimum = 256;
 constexpr std::size_t Minimum256 = 512;
 constexpr std::size_t WideMinimum = 1024;
 
-constexpr int Lanes = 8;         // 16-byte remainders kept by the narrow loop
-constexpr int Lanes256 = 8;      // 32-byte remainders kept by the 256-bit loop
-constexpr int WideLanes = 8;     // 64-byte remainders kept by the wide loop
+constexpr int Lanes = 8;  // running remainders kept by the folding loop
 constexpr unsigned ChunkBits = 128;
-constexpr unsigned Bits256 = 2 * ChunkBits;
-constexpr unsigned WideBits = 4 * ChunkBits;
 
 // Every multiplier is worked out by the compiler.
 template <int N>
@@ -34,16 +33,8 @@ constexpr std::array<CRCFoldPair, N> MovesBy(unsigned bits) {
   for (int i = 0; i < N; ++i) moves[static_cast<std::size_t>(i)] = CRCFoldConstants(static_cast<unsigned>(N - i) * bits);
   return moves;
 }
-// Entry i moves a remainder on by N - i steps of the given size.
+// Entry i moves a 16-byte remainder on by Lanes - i chunks.
 constexpr auto ChunkMoves = MovesBy<Lanes>(ChunkBits);
-constexpr auto Moves256 = MovesBy<Lanes256>(Bits256);
-constexpr auto WideMoves = MovesBy<WideLanes>(WideBits);
-constexpr CRCFoldPair OneChunk = ChunkMoves[Lanes - 1];
-constexpr CRCFoldPair One256 = Moves256[Lanes256 - 1];
-constexpr CRCFoldPair OneWide = WideMoves[WideLanes - 1];
-constexpr CRCFoldPair NarrowStride = CRCFoldConstants(Lanes * ChunkBits);
-constexpr CRCFoldPair Stride256 = CRCFoldConstants(Lanes256 * Bits256);
-constexpr CRCFoldPair WideStride = CRCFoldConstants(WideLanes * WideBits);
 
 // Bytes from p up to the next multiple of alignment.
 std::size_t AlignmentGap(const void* p, std::size_t alignment) {
@@ -63,77 +54,144 @@ TARVELO_CLMUL inline __m128i Move(__m128i acc, __m128i k) {
   return _mm_xor_si128(_mm_clmulepi64_si128(acc, k, 0x00), _mm_clmulepi64_si128(acc, k, 0x11));
 }
 
-TARVELO_CLMUL inline __m128i Fold(__m128i acc, __m128i k, __m128i next) {
-  return _mm_xor_si128(Move(acc, k), next);
-}
-
-// Folds the remaining whole chunks into acc, then reduces: the table version
-// started at zero over the remainder's 16 bytes gives remainder times x^32
-// modulo the polynomial, which is exactly the CRC register it stands for.
-TARVELO_CLMUL inline std::uint32_t FinishNarrow(__m128i acc, const unsigned char* p, std::size_t length) {
-  const __m128i k1 = Multipliers(OneChunk);
-  for (; length >= 16; p += 16, length -= 16) acc = Fold(acc, k1, Load(p));
+// The table version started at zero over the remainder's 16 bytes gives
+// remainder times x^32 modulo the polynomial, which is exactly the CRC
+// register it stands for; the tail follows it.
+TARVELO_CLMUL inline std::uint32_t Reduce(__m128i acc, const unsigned char* p, std::size_t length) {
   unsigned char bytes[16];
   _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), acc);
   return UpdateCRCBlockTable(UpdateCRCBlockTable(0, bytes, sizeof bytes), p, length);
 }
 
-TARVELO_CLMUL_256 inline __m256i Load256(const unsigned char* p) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
+// One register of remainders for each width: Bytes / 16 chunks side by side.
+// The folding loop below is written once over these. They change their value
+// in place rather than pass vectors by value, so no vector crosses a call
+// between code built for different instruction sets; the entry points flatten
+// everything into themselves.
+struct Chunks128 {
+  static constexpr std::size_t Bytes = 16;
+  __m128i v;
 
-TARVELO_CLMUL_256 inline __m256i Multipliers256(CRCFoldPair k) {
-  const auto low = static_cast<long long>(k.low);
-  const auto high = static_cast<long long>(k.high);
-  return _mm256_set_epi64x(high, low, high, low);
-}
+  TARVELO_CLMUL void Load(const unsigned char* p) { v = ::Load(p); }
+  TARVELO_CLMUL void SetMultipliers(CRCFoldPair k) { v = Multipliers(k); }
+  TARVELO_CLMUL void AddCrc(std::uint32_t crc) { v = _mm_xor_si128(v, _mm_cvtsi32_si128(static_cast<int>(crc))); }
+  // Moved on by k, then the next bytes added.
+  TARVELO_CLMUL void Fold(const Chunks128& k, const unsigned char* p) { v = _mm_xor_si128(Move(v, k.v), ::Load(p)); }
+  TARVELO_CLMUL void AddMoved(const Chunks128& other, const Chunks128& k) { v = _mm_xor_si128(v, Move(other.v, k.v)); }
+  TARVELO_CLMUL __m128i Narrow() const { return v; }
+};
 
-TARVELO_CLMUL_256 inline __m256i Move256(__m256i acc, __m256i k) {
-  return _mm256_xor_si256(_mm256_clmulepi64_epi128(acc, k, 0x00), _mm256_clmulepi64_epi128(acc, k, 0x11));
-}
+struct Chunks256 {
+  static constexpr std::size_t Bytes = 32;
+  __m256i v;
 
-TARVELO_CLMUL_256 inline __m256i Fold256(__m256i acc, __m256i k, __m256i next) {
-  return _mm256_xor_si256(Move256(acc, k), next);
-}
+  TARVELO_CLMUL_256 static __m256i Move(__m256i acc, __m256i k) {
+    return _mm256_xor_si256(_mm256_clmulepi64_epi128(acc, k, 0x00), _mm256_clmulepi64_epi128(acc, k, 0x11));
+  }
+  TARVELO_CLMUL_256 void Load(const unsigned char* p) { v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  TARVELO_CLMUL_256 void SetMultipliers(CRCFoldPair k) {
+    const auto low = static_cast<long long>(k.low);
+    const auto high = static_cast<long long>(k.high);
+    v = _mm256_set_epi64x(high, low, high, low);
+  }
+  TARVELO_CLMUL_256 void AddCrc(std::uint32_t crc) {
+    v = _mm256_xor_si256(v, _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int>(crc))));
+  }
+  TARVELO_CLMUL_256 void Fold(const Chunks256& k, const unsigned char* p) {
+    v = _mm256_xor_si256(Move(v, k.v), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+  }
+  TARVELO_CLMUL_256 void AddMoved(const Chunks256& other, const Chunks256& k) {
+    v = _mm256_xor_si256(v, Move(other.v, k.v));
+  }
+  // The two 16-byte lanes as one: the first moves on by the chunk that follows it.
+  TARVELO_CLMUL_256 __m128i Narrow() const {
+    return _mm_xor_si128(::Move(_mm256_castsi256_si128(v), Multipliers(ChunkMoves[Lanes - 1])),
+                         _mm256_extracti128_si256(v, 1));
+  }
+};
 
-// The two 16-byte lanes of one 32-byte remainder as one: the first moves on
-// by the chunk that follows it.
-TARVELO_CLMUL_256 inline __m128i Narrow256(__m256i acc) {
-  return _mm_xor_si128(Move(_mm256_castsi256_si128(acc), Multipliers(OneChunk)), _mm256_extracti128_si256(acc, 1));
-}
+struct Chunks512 {
+  static constexpr std::size_t Bytes = 64;
+  __m512i v;
 
-TARVELO_CLMUL_WIDE inline __m512i LoadWide(const unsigned char* p) { return _mm512_loadu_si512(p); }
+  TARVELO_CLMUL_WIDE static __m512i Move(__m512i acc, __m512i k) {
+    return _mm512_xor_si512(_mm512_clmulepi64_epi128(acc, k, 0x00), _mm512_clmulepi64_epi128(acc, k, 0x11));
+  }
+  TARVELO_CLMUL_WIDE void Load(const unsigned char* p) { v = _mm512_loadu_si512(p); }
+  TARVELO_CLMUL_WIDE void SetMultipliers(CRCFoldPair k) {
+    const auto low = static_cast<long long>(k.low);
+    const auto high = static_cast<long long>(k.high);
+    v = _mm512_set_epi64(high, low, high, low, high, low, high, low);
+  }
+  TARVELO_CLMUL_WIDE void AddCrc(std::uint32_t crc) {
+    v = _mm512_xor_si512(v, _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(crc))));
+  }
+  TARVELO_CLMUL_WIDE void Fold(const Chunks512& k, const unsigned char* p) {
+    constexpr int ThreeWayXor = 0x96;
+    v = _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(v, k.v, 0x00), _mm512_clmulepi64_epi128(v, k.v, 0x11),
+                                  _mm512_loadu_si512(p), ThreeWayXor);
+  }
+  TARVELO_CLMUL_WIDE void AddMoved(const Chunks512& other, const Chunks512& k) {
+    v = _mm512_xor_si512(v, Move(other.v, k.v));
+  }
+  // The four 16-byte lanes as one: lane j moves on by the 3 - j chunks that follow it.
+  TARVELO_CLMUL_WIDE __m128i Narrow() const {
+    constexpr CRCFoldPair k3 = ChunkMoves[Lanes - 3];
+    constexpr CRCFoldPair k2 = ChunkMoves[Lanes - 2];
+    constexpr CRCFoldPair k1 = ChunkMoves[Lanes - 1];
+    const __m512i k = _mm512_set_epi64(0, 0, static_cast<long long>(k1.high), static_cast<long long>(k1.low),
+                                       static_cast<long long>(k2.high), static_cast<long long>(k2.low),
+                                       static_cast<long long>(k3.high), static_cast<long long>(k3.low));
+    constexpr __mmask8 LastLane = 0xC0;
+    const __m512i moved = _mm512_mask_blend_epi64(LastLane, Move(v, k), v);
+    unsigned char lanes[64];
+    _mm512_storeu_si512(lanes, moved);
+    return _mm_xor_si128(_mm_xor_si128(::Load(lanes), ::Load(lanes + 16)),
+                         _mm_xor_si128(::Load(lanes + 32), ::Load(lanes + 48)));
+  }
+};
 
-TARVELO_CLMUL_WIDE inline __m512i WideMultipliers(CRCFoldPair k) {
-  const auto low = static_cast<long long>(k.low);
-  const auto high = static_cast<long long>(k.high);
-  return _mm512_set_epi64(high, low, high, low, high, low, high, low);
-}
+// The data, from an address aligned to the register width (aligned loads never
+// straddle two cache lines; the table takes the head), is folded Lanes
+// registers at a time; the registers are then folded into one, the remaining
+// whole registers into it, and it is narrowed to 16 bytes and reduced with the
+// tail. Needs at least Lanes + 1 registers' worth of bytes.
+template <class Chunks>
+std::uint32_t FoldCRC(std::uint32_t crc, const unsigned char* p, std::size_t length) {
+  constexpr std::size_t Width = Chunks::Bytes;
+  constexpr std::size_t Stride = Lanes * Width;
+  constexpr auto Moves = MovesBy<Lanes>(8 * Width);
+  const std::size_t head = AlignmentGap(p, Width);
+  crc = UpdateCRCBlockTable(crc, p, head);
+  p += head;
+  length -= head;
 
-TARVELO_CLMUL_WIDE inline __m512i MoveWide(__m512i acc, __m512i k) {
-  return _mm512_xor_si512(_mm512_clmulepi64_epi128(acc, k, 0x00), _mm512_clmulepi64_epi128(acc, k, 0x11));
-}
+  Chunks acc[Lanes];
+#pragma GCC unroll 8
+  for (int i = 0; i < Lanes; ++i) acc[i].Load(p + Width * i);
+  // The running value stands for the first 32 bits of the message.
+  acc[0].AddCrc(crc);
+  p += Stride;
+  length -= Stride;
 
-TARVELO_CLMUL_WIDE inline __m512i FoldWide(__m512i acc, __m512i k, __m512i next) {
-  constexpr int ThreeWayXor = 0x96;
-  return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(acc, k, 0x00), _mm512_clmulepi64_epi128(acc, k, 0x11),
-                                   next, ThreeWayXor);
-}
+  Chunks kStride;
+  kStride.SetMultipliers(CRCFoldConstants(8 * Stride));
+  for (; length >= Stride; p += Stride, length -= Stride) {
+#pragma GCC unroll 8
+    for (int i = 0; i < Lanes; ++i) acc[i].Fold(kStride, p + Width * i);
+  }
 
-// The four 16-byte lanes of one 64-byte remainder as one 16-byte remainder:
-// lane j moves on by the 3 - j chunks that follow it.
-TARVELO_CLMUL_WIDE inline __m128i Narrow(__m512i acc) {
-  constexpr CRCFoldPair k3 = ChunkMoves[Lanes - 3];
-  constexpr CRCFoldPair k2 = ChunkMoves[Lanes - 2];
-  constexpr CRCFoldPair k1 = ChunkMoves[Lanes - 1];
-  const __m512i k = _mm512_set_epi64(0, 0, static_cast<long long>(k1.high), static_cast<long long>(k1.low),
-                                     static_cast<long long>(k2.high), static_cast<long long>(k2.low),
-                                     static_cast<long long>(k3.high), static_cast<long long>(k3.low));
-  constexpr __mmask8 LastLane = 0xC0;
-  const __m512i moved = _mm512_mask_blend_epi64(LastLane, MoveWide(acc, k), acc);
-  unsigned char lanes[64];
-  _mm512_storeu_si512(lanes, moved);
-  return _mm_xor_si128(_mm_xor_si128(Load(lanes), Load(lanes + 16)), _mm_xor_si128(Load(lanes + 32), Load(lanes + 48)));
+  Chunks sum = acc[Lanes - 1];
+#pragma GCC unroll 8
+  for (int i = 0; i < Lanes - 1; ++i) {
+    Chunks k;
+    k.SetMultipliers(Moves[static_cast<std::size_t>(i + 1)]);
+    sum.AddMoved(acc[i], k);
+  }
+  Chunks kOne;
+  kOne.SetMultipliers(Moves[Lanes - 1]);
+  for (; length >= Width; p += Width, length -= Width) sum.Fold(kOne, p);
+  return Reduce(sum.Narrow(), p, length);
 }
 
 }  // namespace
@@ -153,99 +211,25 @@ bool ProcessorHasClmulWide() {
   return ProcessorHasClmul() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq");
 }
 
-TARVELO_CLMUL std::uint32_t UpdateCRCBlockClmul(std::uint32_t crc, const void* data, std::size_t length) {
+TARVELO_CLMUL TARVELO_FLATTEN std::uint32_t UpdateCRCBlockClmul(std::uint32_t crc, const void* data,
+                                                                std::size_t length) {
   auto p = static_cast<const unsigned char*>(data);
   if (length < ClmulMinimum) return UpdateCRCBlockTable(crc, p, length);
-  const std::size_t head = AlignmentGap(p, 16);
-  crc = UpdateCRCBlockTable(crc, p, head);
-  p += head;
-  length -= head;
-
-  constexpr std::size_t Stride = Lanes * 16;
-  __m128i acc[Lanes];
-#pragma GCC unroll 8
-  for (int i = 0; i < Lanes; ++i) acc[i] = Load(p + 16 * i);
-  // The running value stands for the first 32 bits of the message.
-  acc[0] = _mm_xor_si128(acc[0], _mm_cvtsi32_si128(static_cast<int>(crc)));
-  p += Stride;
-  length -= Stride;
-
-  const __m128i kStride = Multipliers(NarrowStride);
-  for (; length >= Stride; p += Stride, length -= Stride) {
-#pragma GCC unroll 8
-    for (int i = 0; i < Lanes; ++i) acc[i] = Fold(acc[i], kStride, Load(p + 16 * i));
-  }
-
-  __m128i sum = acc[Lanes - 1];
-#pragma GCC unroll 8
-  for (int i = 0; i < Lanes - 1; ++i)
-    sum = _mm_xor_si128(sum, Move(acc[i], Multipliers(ChunkMoves[static_cast<std::size_t>(i + 1)])));
-  return FinishNarrow(sum, p, length);
+  return FoldCRC<Chunks128>(crc, p, length);
 }
 
-TARVELO_CLMUL_256 std::uint32_t UpdateCRCBlockClmul256(std::uint32_t crc, const void* data, std::size_t length) {
+TARVELO_CLMUL_256 TARVELO_FLATTEN std::uint32_t UpdateCRCBlockClmul256(std::uint32_t crc, const void* data,
+                                                                       std::size_t length) {
   auto p = static_cast<const unsigned char*>(data);
   if (length < Minimum256) return UpdateCRCBlockClmul(crc, p, length);
-  // Aligned 32-byte loads never straddle two cache lines.
-  const std::size_t head = AlignmentGap(p, 32);
-  crc = UpdateCRCBlockTable(crc, p, head);
-  p += head;
-  length -= head;
-
-  constexpr std::size_t Stride = Lanes256 * 32;
-  __m256i acc[Lanes256];
-#pragma GCC unroll 8
-  for (int i = 0; i < Lanes256; ++i) acc[i] = Load256(p + 32 * i);
-  acc[0] = _mm256_xor_si256(acc[0], _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int>(crc))));
-  p += Stride;
-  length -= Stride;
-
-  const __m256i kStride = Multipliers256(Stride256);
-  for (; length >= Stride; p += Stride, length -= Stride) {
-#pragma GCC unroll 8
-    for (int i = 0; i < Lanes256; ++i) acc[i] = Fold256(acc[i], kStride, Load256(p + 32 * i));
-  }
-
-  __m256i sum = acc[Lanes256 - 1];
-#pragma GCC unroll 8
-  for (int i = 0; i < Lanes256 - 1; ++i)
-    sum = _mm256_xor_si256(sum, Move256(acc[i], Multipliers256(Moves256[static_cast<std::size_t>(i + 1)])));
-  const __m256i k256 = Multipliers256(One256);
-  for (; length >= 32; p += 32, length -= 32) sum = Fold256(sum, k256, Load256(p));
-  return FinishNarrow(Narrow256(sum), p, length);
+  return FoldCRC<Chunks256>(crc, p, length);
 }
 
-TARVELO_CLMUL_WIDE std::uint32_t UpdateCRCBlockClmulWide(std::uint32_t crc, const void* data,
-                                                         std::size_t length) {
+TARVELO_CLMUL_WIDE TARVELO_FLATTEN std::uint32_t UpdateCRCBlockClmulWide(std::uint32_t crc, const void* data,
+                                                                         std::size_t length) {
   auto p = static_cast<const unsigned char*>(data);
   if (length < WideMinimum) return UpdateCRCBlockClmul(crc, p, length);
-  // Loads that straddle two cache lines cost double; the table takes the head.
-  const std::size_t head = AlignmentGap(p, 64);
-  crc = UpdateCRCBlockTable(crc, p, head);
-  p += head;
-  length -= head;
-
-  constexpr std::size_t Stride = WideLanes * 64;
-  __m512i acc[WideLanes];
-#pragma GCC unroll 8
-  for (int i = 0; i < WideLanes; ++i) acc[i] = LoadWide(p + 64 * i);
-  acc[0] = _mm512_xor_si512(acc[0], _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(crc))));
-  p += Stride;
-  length -= Stride;
-
-  const __m512i kStride = WideMultipliers(WideStride);
-  for (; length >= Stride; p += Stride, length -= Stride) {
-#pragma GCC unroll 8
-    for (int i = 0; i < WideLanes; ++i) acc[i] = FoldWide(acc[i], kStride, LoadWide(p + 64 * i));
-  }
-
-  __m512i sum = acc[WideLanes - 1];
-#pragma GCC unroll 8
-  for (int i = 0; i < WideLanes - 1; ++i)
-    sum = _mm512_xor_si512(sum, MoveWide(acc[i], WideMultipliers(WideMoves[static_cast<std::size_t>(i + 1)])));
-  const __m512i kWide = WideMultipliers(OneWide);
-  for (; length >= 64; p += 64, length -= 64) sum = FoldWide(sum, kWide, LoadWide(p));
-  return FinishNarrow(Narrow(sum), p, length);
+  return FoldCRC<Chunks512>(crc, p, length);
 }
 
 #endif

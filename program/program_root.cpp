@@ -1,12 +1,8 @@
 // The forms the program creates at start-up are listed in kAutoCreatedForms,
-// in the order they are created. To add one: uncomment its line (or write it
-// in its place), and register the class with its global variable beside the
-// class:
+// in the order they are created, each with a comment naming its window. Each
+// form class registers itself with its global variable beside the class:
 //
 //   static const ui::FormClassRegistration<TMD5Form> kRegistered("TMD5Form", MD5Form);
-//
-// Every row is one line with a comment line above it, so that rows added on
-// different branches merge without touching each other.
 
 #include "program/program_root.h"
 

@@ -6,15 +6,16 @@
 # in build/fuzz/corpus/<target>, a failing input in build/fuzz/findings/<target>.
 #   bash scripts/fuzz.sh          # one minute each
 #   bash scripts/fuzz.sh 3600     # a longer hunt
+# JOBS=N sets the build's parallel jobs; TARVELO_WERROR=ON makes warnings errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 bash scripts/setup.sh clang libclang-rt-dev
 
 export CC=clang CXX=clang++
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
-  -DTARVELO_TESTS=OFF -DTARVELO_FUZZ=ON
-cmake --build build/fuzz -j "$(nproc)" --target tarvelo_fuzz
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS=-O1 \
+  -DTARVELO_TESTS=OFF -DTARVELO_FUZZ=ON -DTARVELO_WERROR="${TARVELO_WERROR:-OFF}"
+cmake --build build/fuzz -j "${JOBS:-$(nproc)}" --target tarvelo_fuzz
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -93,19 +94,21 @@ void RunPending(const void* key) {
   fn();
 }
 
-std::function<void(const std::string&)> g_uncaught;
+// Read by every thread that handles events.
+std::atomic<UncaughtExceptionHandler> g_uncaught{nullptr};
 
 class GuardedApplication final : public QApplication {
  public:
   using QApplication::QApplication;
   bool notify(QObject* receiver, QEvent* event) override {
-    if (!g_uncaught) return QApplication::notify(receiver, event);
+    const UncaughtExceptionHandler handler = g_uncaught.load();
+    if (handler == nullptr) return QApplication::notify(receiver, event);
     try {
       return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-      g_uncaught(e.what());
+      handler(e.what());
     } catch (...) {
-      g_uncaught("unknown exception");
+      handler("unknown exception");
     }
     return true;
   }
@@ -176,9 +179,7 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
   return std::make_unique<GuardedApplication>(argc, argv);
 }
 
-void SetUncaughtExceptionHandler(std::function<void(const std::string& what)> handler) {
-  g_uncaught = std::move(handler);
-}
+void SetUncaughtExceptionHandler(UncaughtExceptionHandler handler) { g_uncaught.store(handler); }
 
 void FormClosed(const TForm& form) {
   if (g_application != nullptr && g_application->MainForm() == &form) g_application->Terminate();

@@ -59,9 +59,10 @@ TApplication* Application();
 // no handler caught comes to the handler below instead of unwinding through
 // the message loop.
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv);
-// What the program does with such an exception: gets its text on the GUI
-// thread and does not return. Without one the exception goes on.
-void SetUncaughtExceptionHandler(std::function<void(const std::string& what)> handler);
+// What the program does with such an exception: gets its text and does not
+// return. Without one (nullptr) the exception goes on.
+using UncaughtExceptionHandler = void (*)(const std::string& what);
+void SetUncaughtExceptionHandler(UncaughtExceptionHandler handler);
 
 // For the layer: a form that is not shown modally was closed; the message loop
 // ends when it is the main window.

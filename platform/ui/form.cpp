@@ -35,7 +35,7 @@ class FormWindow final : public QDialog {
     form_.WindowCloseCommand();
     event->accept();
   }
-  void reject() override { form_.ClickCancelButton(); }
+  void reject() override { form_.EscapeKey(); }
   void resizeEvent(QResizeEvent* event) override {
     QDialog::resizeEvent(event);
     form_.WindowResized(width(), height());
@@ -465,14 +465,18 @@ void TForm::WindowCloseCommand() {
   if (!inClose_) Close();
 }
 
-void TForm::ClickCancelButton() {
+void TForm::EscapeKey() {
+  bool hasCancel = false;
   for (const auto& component : components_) {
     auto* button = dynamic_cast<TButton*>(component.get());
-    if (button && button->Cancel() && button->Visible() && button->Enabled()) {
+    if (!button || !button->Cancel()) continue;
+    hasCancel = true;
+    if (button->Visible() && button->Enabled()) {
       button->Click();
       return;
     }
   }
+  if (!hasCancel && modal_ && Widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint)) WindowCloseCommand();
 }
 
 }  // namespace ui

@@ -138,7 +138,9 @@ class TForm : public TControl {
   // For the layer's controls.
   bool Dying() const { return dying_; }
   QObject* ConnectionContext() const { return context_.get(); }
-  void ClickCancelButton();  // the Escape key
+  // Escape presses the Cancel button; a modal window without one that has a
+  // close command is closed by it, so that no modal window traps the user.
+  void EscapeKey();
   void WindowCloseCommand();
   void WindowResized(int clientWidth, int windowHeight);  // the window below any menu bar
 

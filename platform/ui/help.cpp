@@ -3,10 +3,12 @@
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/replaceable.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -40,11 +42,27 @@ class HelpWindow final : public HelpViewer {
     }
     browser_->setWindowTitle(ToDisplay(HelpFileName()));
     browser_->setHtml(QString::fromStdString(HelpPanelHtml(HelpFolder(), panel)));
+    BelongToModalWindow();
     browser_->show();
     browser_->raise();
+    browser_->activateWindow();
   }
 
  private:
+  // Help asked for from a modal window is a dialog of that window: the window
+  // manager keeps it in front of it, and the modal window does not block it.
+  // Asked for from elsewhere, it is a window of its own.
+  void BelongToModalWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* owner = modal != nullptr ? modal->window()->windowHandle() : nullptr;
+    const Qt::WindowType type = owner != nullptr ? Qt::Dialog : Qt::Window;
+    if (browser_->windowType() != type) browser_->setWindowFlags(type);
+    browser_->winId();  // the window handle exists from here on
+    if (browser_->windowHandle()->transientParent() == owner) return;
+    browser_->hide();  // the window manager learns of the owner when the window is shown
+    browser_->windowHandle()->setTransientParent(owner);
+  }
+
   QPointer<QTextBrowser> browser_;
 };
 

@@ -277,6 +277,24 @@ TEST_F(CrcRunTest, ACreateRunWritesAListThatCksfvVerifiesAndStaysOpen) {
   EXPECT_EQ(std::system((cd + "cksfv -q -f NEW.SFV >/dev/null 2>&1").c_str()), 0);
 }
 
+TEST_F(CrcRunTest, SkipFileCanBePressedOnlyWhileAVerifyRunReads) {
+  Listed("GOOD.BIN", "good");
+  for (int run = 1; run <= 2; ++run) {
+    Select({"GOOD.BIN"});
+    bool skipDuring = false;
+    bool skipAtEnd = true;
+    h.duringRun = [&] { skipDuring = h.form4.BitBtn2->Enabled(); };
+    h.atEnd = [&] {
+      skipAtEnd = h.form4.BitBtn2->Enabled();
+      h.form4.BitBtn1->Click();
+    };
+    h.form4.RunCheck();
+    EXPECT_TRUE(skipDuring) << run;
+    EXPECT_FALSE(skipAtEnd) << run;
+    InfoData.lbSelectedFiles.Clear();
+  }
+}
+
 TEST_F(CrcRunTest, DetailsOpenForAComputedRowOnly) {
   Listed("GOOD.BIN", "good");
   Listed("BAD.BIN", "bad", "DEADBEEF");

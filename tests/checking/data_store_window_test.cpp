@@ -5,11 +5,13 @@
 #include "support/program_fixture.h"
 #include "support/user_input.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,6 +115,24 @@ TEST_F(InfoWindowTest, FocusedStoredRowIsSelectedInAllThreeLists) {
     ClickItem(*form_.lbPreStoredFilename, 2);
     EXPECT_EQ(StoredSelection(), (std::array<int, 3>{2, 2, -1}));
   });
+}
+
+TEST_F(InfoWindowTest, EscapeAndTheWindowsCloseCommandEndIt) {
+  const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+      {"Escape", [](QWidget* window) { PressKey(window, Qt::Key_Escape); }},
+      {"close command", [](QWidget* window) { window->close(); }},
+  };
+  for (const auto& [name, end] : ways) {
+    int ended = ui::cmNull;
+    ui::ScopedModalDriver driver([&, end = end](ui::ModalShowing& showing) {
+      end(showing.window);
+      ended = form_.ModalResult();
+      return static_cast<int>(ui::cmNull);
+    });
+    EXPECT_EQ(form_.ShowModal(), ui::cmCancel) << name;
+    EXPECT_EQ(ended, ui::cmCancel) << name;
+    EXPECT_FALSE(form_.WindowOpen()) << name;
+  }
 }
 
 TEST_F(InfoWindowTest, ClearDataEmptiesTheStoreAndHidesTheWarning) {

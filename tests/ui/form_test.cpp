@@ -207,6 +207,47 @@ TEST(Form, EscapePressesTheCancelButton) {
   EXPECT_NE(form.log.back(), "close");
 }
 
+// A modal window without a Cancel button would hold the user: Escape closes
+// it as its close command does. Nothing else is closed by Escape.
+TEST(Form, EscapeClosesOnlyAModalWindowWithoutACancelButton) {
+  const char* const kPlain = "object Plain: TForm\n Caption = 'Plain'\nend\n";
+  const char* const kNoClose = "object Plain: TForm\n BorderIcons = []\nend\n";
+  const char* const kOffCancel =
+      "object Plain: TForm\n object Back: TButton\n  Cancel = True\n  Enabled = False\n end\nend\n";
+  struct Case {
+    const char* what;
+    const char* description;
+    bool modal;
+    bool closes;
+  } cases[] = {
+      {"modal, no Cancel button", kPlain, true, true},
+      {"modal, no close command", kNoClose, true, false},
+      {"modal, Cancel button disabled", kOffCancel, true, false},
+      {"not modal", kPlain, false, false},
+  };
+  for (const Case& c : cases) {
+    ui::TForm form("Plain");
+    form.LoadFromText(c.description, "Plain.frm");
+    bool open = false;
+    auto pressEscape = [&](QWidget* window) {
+      static_cast<QDialog*>(window)->reject();  // what the Escape key does
+      open = form.WindowOpen() && form.ModalResult() == ui::cmNull;
+    };
+    if (c.modal) {
+      ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+        pressEscape(showing.window);
+        return static_cast<int>(ui::cmOK);
+      });
+      form.ShowModal();
+    } else {
+      form.Show();
+      pressEscape(form.Widget());
+      form.Close();
+    }
+    EXPECT_EQ(open, !c.closes) << c.what;
+  }
+}
+
 // The checking window turns its Cancel button into an OK button when a run
 // ends: Escape must not press it then and end the window with OK.
 TEST(Form, ButtonKindChangeSetsDefaultAndCancelAfresh) {

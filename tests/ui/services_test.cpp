@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHash>
+#include <QTextBrowser>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -119,6 +122,61 @@ TEST(Help, PanelTextComesFromItsPageOrSaysThereIsNone) {
   EXPECT_NE(ui::HelpPanelHtml(folder, 4).find("no help for this topic"), std::string::npos);
   std::remove((std::string(folder) + "/3.html").c_str());
   rmdir(folder);
+}
+
+// Whether Qt blocks each window for a modal window, as it last said.
+class BlockedWindows final : public QObject {
+ public:
+  BlockedWindows() { qApp->installEventFilter(this); }
+  ~BlockedWindows() override { qApp->removeEventFilter(this); }
+  bool Blocked(QWidget* window) const { return blocked_.value(window, false); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) blocked_[watched] = true;
+    if (event->type() == QEvent::WindowUnblocked) blocked_[watched] = false;
+    return false;
+  }
+
+ private:
+  QHash<QObject*, bool> blocked_;
+};
+
+QWidget* ShownHelpWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qobject_cast<QTextBrowser*>(window) && window->isVisible()) return window;
+  return nullptr;
+}
+
+// Help opened from a modal window (the settings) is in front of it and can be
+// used while it is open, whether it was open before or not.
+TEST(Help, TheHelpWindowIsUsableOverTheModalWindowThatAskedForIt) {
+  ASSERT_TRUE(ui::SetHelpFile("TARVELO.hlp"));
+  for (const bool openBefore : {false, true}) {
+    if (openBefore) ui::ShowHelpPanel(8);
+    BlockedWindows blocked;
+    ui::TForm settings("Plain");
+    settings.LoadFromText(
+        "object Plain: TForm\n Caption = 'Tarvelo - Settings'\n ClientWidth = 300\n ClientHeight = 200\nend\n",
+        "Plain.frm");
+    ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+      ui::ShowHelpPanel(4);
+      QWidget* help = ShownHelpWindow();
+      EXPECT_NE(help, nullptr) << openBefore;
+      if (help == nullptr) return ui::cmCancel;
+      EXPECT_FALSE(blocked.Blocked(help)) << openBefore;
+      EXPECT_EQ(help->windowHandle()->transientParent(), showing.window->windowHandle()) << openBefore;
+      EXPECT_EQ(help->windowType(), Qt::Dialog) << openBefore;
+      return ui::cmCancel;
+    });
+    settings.ShowModal();
+    // Shown from a window that is not modal, it belongs to no window.
+    ui::ShowHelpPanel(8);
+    ASSERT_NE(ShownHelpWindow(), nullptr);
+    EXPECT_EQ(ShownHelpWindow()->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(ShownHelpWindow()->windowType(), Qt::Window);
+    ShownHelpWindow()->close();
+  }
 }
 
 TEST(Cursor, HourglassAndBack) {
