@@ -1,5 +1,6 @@
 #include "checking/about_box.h"
 
+#include "base/run_state.h"
 #include "platform/ui/class_registry.h"
 
 TAboutBox1* AboutBox1 = nullptr;
@@ -21,6 +22,7 @@ TAboutBox1::TAboutBox1() : TForm("AboutBox1") {
 }
 
 void TAboutBox1::FormShow(ui::TObject*) {
+  if (ProgramFont) SetFont(*ProgramFont);
   ProductName->SetCaption("Tarvelo");
   Version->SetCaption("2.0 (Build 115)");
   Copyright->SetCaption("Written by the Tarvelo developers");

@@ -1,5 +1,6 @@
 #include "checking/filter_dialog.h"
 
+#include "base/run_state.h"
 #include "platform/dos/letter_case.h"
 #include "platform/ui/class_registry.h"
 
@@ -26,7 +27,10 @@ TFilterDialog::TFilterDialog() : TForm("FilterDialog") {
   Load();
 }
 
-void TFilterDialog::FilterDialogOnSetupShow(ui::TObject*) { ComboBox1->SetFocus(); }
+void TFilterDialog::FilterDialogOnSetupShow(ui::TObject*) {
+  if (ProgramFont) SetFont(*ProgramFont);
+  ComboBox1->SetFocus();
+}
 
 void TFilterDialog::FileSelectionButtonOnClick(ui::TObject*) {
   if (FileList == nullptr) return;

@@ -29,10 +29,20 @@ struct QtFace {
   QString style;
 };
 
+// Qt tells a family that several foundries make by the foundry in brackets
+// ("C059 [UKWN]"); people know it by its name alone, and Qt finds it so.
+QString PlainFamily(const QString& family) {
+  const qsizetype bracket = family.lastIndexOf(QLatin1String(" ["));
+  return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
 const std::vector<QtFace>& QtFaces() {
   static const std::vector<QtFace> faces = [] {
     std::vector<QtFace> list;
-    for (const QString& family : QFontDatabase::families()) {
+    QStringList families;
+    for (const QString& family : QFontDatabase::families())
+      if (!families.contains(PlainFamily(family))) families.append(PlainFamily(family));
+    for (const QString& family : families) {
       QStringList styles = QFontDatabase::styles(family);
       if (styles.isEmpty()) styles.append(QString());
       for (const QString& style : styles) {

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -174,6 +176,11 @@ bool TForm::SetProperty(const std::string& name, const FormValue& value) {
     const std::string position = AsIdentifier(value);
     if (position != "poScreenCenter" && position != "poDesigned") throw FormError("unknown position " + position);
     centred_ = position == "poScreenCenter";
+  } else if (name == "Icon") {
+    // The window's icon: a picture file under :/bitmaps/.
+    const QPixmap picture(QString::fromStdString(":/bitmaps/" + AsString(value)));
+    if (picture.isNull()) throw FormError("unreadable icon " + AsString(value));
+    Widget()->setWindowIcon(QIcon(picture));
   } else {
     return TControl::SetProperty(name, value);
   }

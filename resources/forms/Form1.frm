@@ -3,6 +3,7 @@ object Form1: TForm1
   ClientWidth = 650
   ClientHeight = 356
   Position = poScreenCenter
+  Icon = 'program.xpm'
   Menu = MainMenu1
   OnSetupShow = Form1OnSetupShow
   OnShow = FormShow

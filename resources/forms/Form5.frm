@@ -1,5 +1,6 @@
 object Form5: TForm5
   Caption = 'Warning !'
+  Icon = 'warning.xpm'
   ClientWidth = 366
   ClientHeight = 284
   OnSetupShow = Form5OnSetupShow

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class Fonts : public ::testing::Test {
@@ -127,6 +129,14 @@ TEST(RealFontCatalog, ListsStyledFacesThatTheLookupTakes) {
   for (const ui::FontInfo& f : fonts) {
     EXPECT_GE(f.MaxPointSize, f.MinPointSize) << f.FaceName;
     EXPECT_GT(f.NominalPointSize, 0) << f.FaceName;
+  }
+  // Faces carry the names people know, each once: no foundry in brackets.
+  std::set<std::string> faces;
+  for (const ui::FontInfo& f : fonts) {
+    EXPECT_EQ(f.FaceName.find('['), std::string::npos) << f.FaceName;
+    if (f.Outline) {
+      EXPECT_TRUE(faces.insert(f.FaceName).second) << f.FaceName;
+    }
   }
   const std::optional<ui::TFont> font = ui::FindFont(family + ".Bold", 12);
   ASSERT_TRUE(font.has_value());
