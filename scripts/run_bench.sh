@@ -32,7 +32,7 @@ for i in range(100000):
 MAKE
 # More names than one command line takes: the tools get them in parts, in order.
 (cd "$small" && printf '%s\n' F*.DAT | xargs cksfv -b >CHECK.SFV && printf '%s\n' F*.DAT | xargs md5sum >CHECK.MD5)
-cat "$small"/F*.DAT >/dev/null
+find "$small" -name 'F*.DAT' -exec cat {} + >/dev/null
 
 TARVELO_RUN_FOLDER=$folder TARVELO_SMALL_FOLDER=$small bash scripts/bench.sh \
   --benchmark_filter='^(Run/|SmallFiles/job/)' --benchmark_repetitions="$runs" \

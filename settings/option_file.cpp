@@ -238,10 +238,10 @@ ui::TFont RecordFont(const TOptionRecord& record) {
 
 }  // namespace
 
-// Beside the program, unless it is installed where the user cannot write.
+// Beside the program, unless it is installed or its folder cannot be written.
 std::string OptionFilePath() {
   std::string folder = ProgramDir;
-  if (!dos::FolderWritable(folder)) {
+  if (dos::InstalledProgramFolder(folder) || !dos::FolderWritable(folder)) {
     const std::string config = dos::MakeUserConfigFolder();
     if (!config.empty()) folder = config.back() == '\\' ? config : config + '\\';
   }

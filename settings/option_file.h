@@ -61,8 +61,9 @@ extern TOptionRecord OptionRecord;
 // The one wave-audio device every sound of the program plays through.
 extern ui::TWaveAudio AudioDevice;
 
-// ProgramDir followed by the file name; where the program's folder cannot
-// take new files, the user's configuration folder in its place.
+// ProgramDir followed by the file name; for an installed program, or where
+// the program's folder cannot take new files, the user's configuration folder
+// in its place.
 std::string OptionFilePath();
 
 // Every field to its default.

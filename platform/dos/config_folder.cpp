@@ -1,6 +1,7 @@
 #include "platform/dos/config_folder.h"
 
 #include "platform/dos/drive_map.h"
+#include "platform/dos/letter_case.h"
 
 #include <unistd.h>
 
@@ -30,6 +31,13 @@ std::string MakeUserConfigFolder() {
 bool FolderWritable(const std::string& folder) {
   const std::string path = LinuxPathOf(folder);
   return !path.empty() && access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+bool InstalledProgramFolder(const std::string& folder) {
+  std::string name = folder;
+  while (!name.empty() && name.back() == '\\') name.pop_back();
+  name = name.substr(name.find_last_of("\\:") + 1);
+  return SameNameIgnoringCase(name, "bin");
 }
 
 }  // namespace dos

@@ -14,5 +14,9 @@ std::string UserConfigFolder();
 std::string MakeUserConfigFolder();
 // New files can be made in the folder (a drive path).
 bool FolderWritable(const std::string& folder);
+// A program in this folder (a drive path) is installed rather than run where
+// it was built: installing puts it in a folder named bin. Root can write
+// /usr/bin, so whether the folder is writable cannot tell.
+bool InstalledProgramFolder(const std::string& folder);
 
 }  // namespace dos

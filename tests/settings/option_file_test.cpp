@@ -418,4 +418,28 @@ TEST_F(OptionFileTest, AProgramFolderThatCannotBeWrittenKeepsTheSettingsInTheUse
   EXPECT_EQ(drive_.ReadFile("CONF/tarvelo/OptionFile.OPT"), Bytes(OptionRecord));
 }
 
+// Root can write /usr/bin, yet an installed program's settings belong to the
+// user; a program run from its build folder keeps them beside itself.
+TEST_F(OptionFileTest, AnInstalledProgramKeepsTheSettingsInTheUsersFolderEvenWhereItCouldWriteItsOwn) {
+  const ScopedEnv config("XDG_CONFIG_HOME", drive_.Linux("CONF"));
+  drive_.WriteFile("usr/bin/keep", "");
+  ProgramDir = drive_.Os2("usr\\bin\\");
+
+  ASSERT_FALSE(Halted(ReadOptionFile));
+  SaveOptionFile();
+
+  EXPECT_FALSE(drive_.Exists("usr/bin/OptionFile.OPT"));
+  EXPECT_TRUE(drive_.Exists("CONF/tarvelo/OptionFile.OPT"));
+}
+
+TEST_F(OptionFileTest, AProgramInItsBuildFolderKeepsTheSettingsBesideItself) {
+  const ScopedEnv config("XDG_CONFIG_HOME", drive_.Linux("CONF"));
+
+  ASSERT_FALSE(Halted(ReadOptionFile));
+  SaveOptionFile();
+
+  EXPECT_TRUE(drive_.Exists("PROG/OptionFile.OPT"));
+  EXPECT_FALSE(drive_.Exists("CONF/tarvelo/OptionFile.OPT"));
+}
+
 }  // namespace
