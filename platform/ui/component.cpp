@@ -51,22 +51,7 @@ QObject* TComponent::Context() const { return owner_.ConnectionContext(); }
 namespace {
 
 unsigned AnchorsOf(const FormValue& value) {
-  if (value.kind != FormValue::Kind::Set) throw FormError("Anchors needs a set, not " + Describe(value));
-  unsigned anchors = 0;
-  for (const FormValue& item : value.items) {
-    const std::string side = AsIdentifier(item);
-    if (side == "akLeft")
-      anchors |= akLeft;
-    else if (side == "akTop")
-      anchors |= akTop;
-    else if (side == "akRight")
-      anchors |= akRight;
-    else if (side == "akBottom")
-      anchors |= akBottom;
-    else
-      throw FormError("unknown anchor " + side);
-  }
-  return anchors;
+  return AsFlagSet(value, "Anchors", {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}});
 }
 
 }  // namespace

@@ -189,20 +189,8 @@ bool TForm::SetProperty(const std::string& name, const FormValue& value) {
 
 // The buttons of the window's frame: a set of biSystemMenu, biMinimize, biMaximize.
 void TForm::ApplyBorderIcons(const FormValue& value) {
-  if (value.kind != FormValue::Kind::Set) throw FormError("BorderIcons needs a set, not " + Describe(value));
-  unsigned icons = 0;
-  for (const FormValue& item : value.items) {
-    const std::string icon = AsIdentifier(item);
-    if (icon == "biSystemMenu")
-      icons |= biSystemMenu;
-    else if (icon == "biMinimize")
-      icons |= biMinimize;
-    else if (icon == "biMaximize")
-      icons |= biMaximize;
-    else
-      throw FormError("unknown border icon " + icon);
-  }
-  SetBorderIcons(icons);
+  SetBorderIcons(AsFlagSet(value, "BorderIcons",
+                           {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize}}));
 }
 
 void TForm::SetBorderIcons(unsigned icons) {

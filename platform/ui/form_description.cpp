@@ -2,6 +2,7 @@
 
 #include "platform/dos/letter_case.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -303,6 +304,18 @@ std::vector<std::string> AsStrings(const FormValue& value) {
   std::vector<std::string> strings;
   for (const FormValue& item : value.items) strings.push_back(AsString(item));
   return strings;
+}
+
+unsigned AsFlagSet(const FormValue& value, std::string_view what, std::initializer_list<NamedFlag> flags) {
+  if (value.kind != FormValue::Kind::Set) throw FormError(std::string(what) + " needs a set, not " + Describe(value));
+  unsigned result = 0;
+  for (const FormValue& item : value.items) {
+    const std::string name = AsIdentifier(item);
+    const auto found = std::find_if(flags.begin(), flags.end(), [&](const NamedFlag& f) { return f.name == name; });
+    if (found == flags.end()) throw FormError("unknown " + std::string(what) + " value " + name);
+    result |= found->flag;
+  }
+  return result;
 }
 
 std::string Describe(const FormValue& value) {

@@ -17,9 +17,10 @@
 // "//" starts a comment that runs to the end of the line.
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
-#include <string>
 #include <string_view>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -65,6 +66,14 @@ std::string AsString(const FormValue& value);
 bool AsBoolean(const FormValue& value);
 std::string AsIdentifier(const FormValue& value);
 std::vector<std::string> AsStrings(const FormValue& value);  // a list of strings
+
+// A set of names such as [biSystemMenu, biMinimize] as the OR of their flags;
+// `what` names the property in messages.
+struct NamedFlag {
+  std::string_view name;
+  unsigned flag;
+};
+unsigned AsFlagSet(const FormValue& value, std::string_view what, std::initializer_list<NamedFlag> flags);
 
 // Text of a value for messages ("Integer 12", "'Progress'").
 std::string Describe(const FormValue& value);
