@@ -120,9 +120,15 @@ std::string FindPicture(const std::string& name) {
   return picture ? picture->resource : std::string();
 }
 
-void ClearPictureTables() {
+TPictureTableScope::TPictureTableScope() {
   std::lock_guard lock(Pictures().mutex);
-  Pictures().tables.clear();
+  tablesBefore_ = Pictures().tables.size();
+}
+
+TPictureTableScope::~TPictureTableScope() {
+  std::lock_guard lock(Pictures().mutex);
+  auto& tables = Pictures().tables;
+  tables.erase(tables.begin() + static_cast<std::ptrdiff_t>(tablesBefore_), tables.end());
 }
 
 // ---- linked-in tables ----

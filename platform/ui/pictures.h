@@ -4,6 +4,7 @@
 // start-up; a name is looked up with the letters a to z taken without case,
 // the most recently registered table first.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,18 @@ struct NamedPicture {
 void RegisterPictureTable(std::vector<NamedPicture> table);
 // The resource of the named picture, or "" when no table has it.
 std::string FindPicture(const std::string& name);
-// Drops every table (tests).
-void ClearPictureTables();
+// Tests: the tables registered while a scope lives are dropped when it ends,
+// so the program's own tables stay for the tests that run after it.
+class TPictureTableScope {
+ public:
+  TPictureTableScope();
+  ~TPictureTableScope();
+  TPictureTableScope(const TPictureTableScope&) = delete;
+  TPictureTableScope& operator=(const TPictureTableScope&) = delete;
+
+ private:
+  std::size_t tablesBefore_;
+};
 
 // --- linked-in tables
 // A table is a run of entries, each a 32-bit little-endian length n, the

@@ -12,9 +12,7 @@
 namespace {
 
 class PictureRegistry : public ::testing::Test {
- protected:
-  void SetUp() override { ui::ClearPictureTables(); }
-  void TearDown() override { ui::ClearPictureTables(); }
+  ui::TPictureTableScope ownTables_;
 };
 
 TEST_F(PictureRegistry, FindsNamesWithoutCaseOfAToZ) {
