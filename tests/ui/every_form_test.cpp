@@ -43,7 +43,8 @@ TEST(EveryForm, BuildsFromItsDescription) {
       ADD_FAILURE() << e.what();
     }
   }
-  if (forms == 0) GTEST_SKIP() << "no form descriptions yet";
+  // None found means the descriptions were not compiled in.
+  EXPECT_GT(forms, 0) << "no form descriptions among the resources";
 }
 
 // The class named by each form description.
