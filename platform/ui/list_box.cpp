@@ -80,17 +80,17 @@ int TListBox::SortedPosition(const std::string& text) const {
 // "Information " window) set the item index themselves.
 
 void TListBox::InsertItem(int index, const std::string& text) {
-  Place(index, text, new QListWidgetItem(ToDisplay(text)));
+  JoinItem(index, text, new QListWidgetItem(ToDisplay(text)));
 }
 
 // Set before the item joins the list: a change afterwards is one more notice to the view.
 void TListBox::InsertItem(int index, const std::string& text, int role, int value) {
   auto* item = new QListWidgetItem(ToDisplay(text));
   item->setData(role, value);
-  Place(index, text, item);
+  JoinItem(index, text, item);
 }
 
-void TListBox::Place(int index, const std::string& text, QListWidgetItem* item) {
+void TListBox::JoinItem(int index, const std::string& text, QListWidgetItem* item) {
   const QSignalBlocker quiet(list_);
   list_->insertItem(index, item);
   items_.insert(items_.begin() + index, text);

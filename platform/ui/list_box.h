@@ -71,7 +71,7 @@ class TListBox : public TControl {
 
  private:
   void Connect();
-  void Place(int index, const std::string& text, QListWidgetItem* item);
+  void JoinItem(int index, const std::string& text, QListWidgetItem* item);
   void KeepNoCurrentRowOnFocus();
   void CheckIndex(int index) const;  // std::out_of_range beyond the ends
   QListWidget* list_;
