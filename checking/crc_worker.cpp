@@ -73,6 +73,8 @@ class RowHandOver {
       rows.swap(pending_);
     }
     if (rows.empty()) return;
+    // The symbol view takes the whole batch in one insertion.
+    form_.ListView1->BeginUpdate();
     form_.BitmapListBox1->BeginUpdate();
     for (const Row& row : rows) {
       if (row.checksum) InfoData.lbFilesChecksum.Add(*row.checksum);
@@ -82,6 +84,7 @@ class RowHandOver {
         form_.SHOWSTATUS(row.status, row.name);
     }
     form_.BitmapListBox1->EndUpdate();
+    form_.ListView1->EndUpdate();
   }
 
   TForm4& form_;
