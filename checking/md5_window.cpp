@@ -6,7 +6,7 @@
 #include "base/utilities.h"
 #include "checking/details_window.h"
 #include "checking/marker_folder.h"
-#include "engines/md5_engine.h"
+#include "checking/md5_file_digest.h"
 #include "lists/list_files.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/result_codes.h"
