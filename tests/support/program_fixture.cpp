@@ -58,9 +58,6 @@ void ResetProgramState() {
   CurrentDir.clear();
   NotReadyDrive = 0;
   SkipRequested = 0;
-  ComputedChecksum.clear();
-  ExpectedChecksum.clear();
-  FileCrc = 0;
   StatusBitmap = ui::TBitmap{};
   ResultRow = -1;
   MD5ComputedDigest.clear();
