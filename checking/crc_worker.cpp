@@ -37,6 +37,10 @@ struct FileChecksums {
 };
 
 constexpr std::chrono::milliseconds kProgressEvery{40};
+// Rows and labels reach the window at most this often, each turn with all that
+// came since the last: every turn is a layout and a paint of the window, which
+// took the GUI thread longer than a small file takes the worker.
+constexpr std::chrono::milliseconds kTurnEvery{40};
 
 // Rows wait here until the GUI thread takes them, all that have come by then
 // at once, so that a run of many small files does not wait on the window.
@@ -59,7 +63,7 @@ class RowHandOver {
       std::lock_guard lock(mutex_);
       pending_.push_back({status, std::move(name), std::move(checksum), std::move(info)});
     }
-    ui::UpdateOnGuiThread(this, [this] { Flush(); });
+    ui::UpdateOnGuiThread(this, [this] { Flush(); }, kTurnEvery);
   }
 
  private:
@@ -129,7 +133,7 @@ struct TCRCThread::Run {
 
   // The label and the bar follow the run; only the latest value of each is shown.
   void ShowLabel(ui::TLabel* label, std::string text) {
-    ui::UpdateOnGuiThread(label, [label, text = std::move(text)] { label->SetCaption(text); });
+    ui::UpdateOnGuiThread(label, [label, text = std::move(text)] { label->SetCaption(text); }, kTurnEvery);
   }
   // The bar repaints at once at every new percentage, which kept the GUI
   // thread busier than the worker's reading; 25 steps a second look the same.
