@@ -17,7 +17,7 @@
 #include "checking/summary_window.h"
 #include "engines/md5_engine.h"
 #include "filebox/file_open_dialog.h"
-#include "lists/comment_editor.h"
+#include "checking/comment_editor.h"
 #include "lists/comment_memo.h"
 #include "lists/list_files.h"
 #include "platform/dos/clock.h"
