@@ -15,7 +15,7 @@
 #include "checking/missing_files_window.h"
 #include "checking/progress_window.h"
 #include "checking/summary_window.h"
-#include "engines/md5_engine.h"
+#include "checking/md5_file_digest.h"
 #include "filebox/file_open_dialog.h"
 #include "checking/comment_editor.h"
 #include "lists/comment_memo.h"
