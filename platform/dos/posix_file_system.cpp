@@ -83,13 +83,15 @@ bool QualifiesFor(std::uint8_t attr, std::uint8_t mask) {
   return (attr & ~mask & (faHidden | faSysFile | faDirectory)) == 0;
 }
 
-bool SearchOrder(const SearchRec& a, const SearchRec& b) {
+bool NameSearchOrder(const std::string& a, const std::string& b) {
   auto rank = [](const std::string& n) { return n == "." ? 0 : n == ".." ? 1 : 2; };
-  if (rank(a.Name) != rank(b.Name)) return rank(a.Name) < rank(b.Name);
-  const bool less = LessIgnoringCase(a.Name, b.Name);
-  const bool greater = LessIgnoringCase(b.Name, a.Name);
-  return less || (!greater && a.Name < b.Name);
+  if (rank(a) != rank(b)) return rank(a) < rank(b);
+  const bool less = LessIgnoringCase(a, b);
+  const bool greater = LessIgnoringCase(b, a);
+  return less || (!greater && a < b);
 }
+
+bool SearchOrder(const SearchRec& a, const SearchRec& b) { return NameSearchOrder(a.Name, b.Name); }
 
 bool IsRegularOrMissing(const std::string& linuxPath, bool& readOnly) {
   struct stat st {};
@@ -359,24 +361,22 @@ int PosixFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std
 // A plain file or a folder is known from the listing; links and anything the
 // listing does not tell take a status query, as List makes them.
 int PosixFileSystem::ListFileNames(const std::string& pattern, std::vector<std::string>& names) {
-  std::vector<SearchRec> files;
+  names.clear();
   const int code = ForEachMatch(pattern, [&](int dirFd, const std::string& name, const std::string& path,
                                              unsigned char kind, bool mountCheck) {
     if (kind == DT_DIR) return;
     if (kind == DT_REG) {
-      SearchRec rec;
-      rec.Name = name;
-      files.push_back(std::move(rec));
+      names.push_back(name);
       return;
     }
     std::optional<SearchRec> rec = EntryOf(dirFd, path, name, mountCheck);
-    if (rec && (rec->Attr & faDirectory) == 0) files.push_back(std::move(*rec));
+    if (rec && (rec->Attr & faDirectory) == 0) names.push_back(name);
   });
-  names.clear();
-  if (code != NO_ERROR) return code;
-  std::sort(files.begin(), files.end(), SearchOrder);
-  names.reserve(files.size());
-  for (SearchRec& file : files) names.push_back(std::move(file.Name));
+  if (code != NO_ERROR) {
+    names.clear();
+    return code;
+  }
+  std::sort(names.begin(), names.end(), NameSearchOrder);
   return NO_ERROR;
 }
 
