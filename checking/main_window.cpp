@@ -304,7 +304,8 @@ void TForm1::SelectFileBoxItems() {
   const TNamePairing pairing(InfoData.lbPreStoredFilename.Items(), items);
   std::unordered_map<std::string, int> entries;
   entries.reserve(items.size());
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) entries.emplace(items[i], i);
+  int index = 0;
+  for (const std::string& item : items) entries.emplace(item, index++);
   std::vector<int> found;
   const int last = InfoData.lbPreStoredFilename.Count() - 1;
   for (int i = 0; i <= last; ++i) {
