@@ -98,6 +98,13 @@ std::int32_t PercentOf(std::int64_t current, std::int64_t total) {
   return PercentOfTotal(current, total);
 }
 
+bool TTimedTurn::Due() {
+  const auto now = std::chrono::steady_clock::now();
+  if (last_ && now - *last_ < kEvery) return false;
+  last_ = now;
+  return true;
+}
+
 std::int32_t PercentOfTotal(std::int64_t current, std::int64_t total) {
   constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();

@@ -11,8 +11,10 @@
 
 #include "platform/dos/clock.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The current date (mode 1) or time (mode 2) as numbers and as texts.
@@ -62,6 +64,18 @@ std::string UpperCase850(const std::string& s);
 std::int32_t PercentOfTotal(std::int64_t current, std::int64_t total);
 // The same after letting pending window messages run.
 std::int32_t PercentOf(std::int64_t current, std::int64_t total);
+
+// Says when a long loop should give the windows their turn: at its first step
+// and then at most 25 times a second. A turn at every step cost a loop over a
+// million entries most of its time.
+class TTimedTurn {
+ public:
+  bool Due();  // true at most once in kEvery; counts the turn as taken
+
+ private:
+  static constexpr std::chrono::milliseconds kEvery{40};
+  std::optional<std::chrono::steady_clock::time_point> last_;
+};
 
 // S without one final "\".
 std::string RemoveTrailingBackslash(const std::string& s);

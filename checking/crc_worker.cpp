@@ -8,6 +8,7 @@
 #include "checking/bug_report.h"
 #include "checking/checking_window.h"
 #include "checking/marker_folder.h"
+#include "checking/run_canceled.h"
 #include "checking/status_rows.h"
 #include "engines/crc32_engine.h"
 #include "lists/list_files.h"
@@ -26,11 +27,14 @@
 
 TCRCThread* CRCThread = nullptr;
 std::atomic<std::uint8_t> SkipRequested{0};
-std::string ComputedChecksum;
-std::string ExpectedChecksum;
-std::uint32_t FileCrc = 0;
 
 namespace {
+
+// The current file's texts, from its reading to its row.
+struct FileChecksums {
+  std::string ComputedChecksum;
+  std::string ExpectedChecksum;  // verify mode only
+};
 
 constexpr std::chrono::milliseconds kProgressEvery{40};
 
@@ -115,8 +119,8 @@ struct TCRCThread::Run {
   bool InitRun();
   void UpdateRunInfo(std::int32_t i);
   std::int32_t FindFileinSfvRecord(std::int32_t i);
-  bool ComputeFileCRC(const std::string& Name, std::int32_t i, std::int32_t j);
-  void StoreChecksumResult(const std::string& Name);
+  std::optional<FileChecksums> ComputeFileCRC(const std::string& Name, std::int32_t i, std::int32_t j);
+  void StoreChecksumResult(const std::string& Name, const FileChecksums& checksums);
   void Cancelled();
   void FinishRun();
 
@@ -189,12 +193,13 @@ std::int32_t TCRCThread::Run::FindFileinSfvRecord(std::int32_t i) {
   return j;
 }
 
-bool TCRCThread::Run::ComputeFileCRC(const std::string& Name, std::int32_t i, std::int32_t j) {
+std::optional<FileChecksums> TCRCThread::Run::ComputeFileCRC(const std::string& Name, std::int32_t i,
+                                                            std::int32_t j) {
   // Only an entry of the list's own folder is ever opened; a stored name that
   // leads elsewhere shows as not found.
   if (!IsPlainFileName(Name)) {
     rows.Add(csNotFound, Name);
-    return false;
+    return std::nullopt;
   }
   dos::File file;
   if (const int code = file.Open(Name, dos::Access::Read); code != dos::NO_ERROR) {
@@ -202,7 +207,7 @@ bool TCRCThread::Run::ComputeFileCRC(const std::string& Name, std::int32_t i, st
       rows.Add(csNotFound, Name);
     else
       rows.Add(csIOError, Name + "\r" + ErrorCodeText(code));
-    return false;
+    return std::nullopt;
   }
   ShowLabel(form.Label2, Name);
 
@@ -211,11 +216,11 @@ bool TCRCThread::Run::ComputeFileCRC(const std::string& Name, std::int32_t i, st
     if (j > static_cast<std::int32_t>(storedSizes.size()) - 1) {
       ReportBug(6, 0);
       rows.Add(csSkipped, Name);  // passed over: nothing is read outside the list
-      return false;
+      return std::nullopt;
     }
     if (storedSizes[static_cast<std::size_t>(j)] != info.SizeText) {
       rows.Add(csWrongSize, selected[i]);
-      return false;
+      return std::nullopt;
     }
   }
 
@@ -226,41 +231,42 @@ bool TCRCThread::Run::ComputeFileCRC(const std::string& Name, std::int32_t i, st
     ShowProgress(PercentOf(position, info.Size));
     if (const int code = file.Read(buffer.data(), buffer.size(), got); code != dos::NO_ERROR) {
       rows.Add(csIOError, Name + "\r" + ErrorCodeText(code));
-      return false;
+      return std::nullopt;
     }
-    if (thread.Terminated()) return false;  // the file being read gets no row
+    if (thread.Terminated()) return std::nullopt;  // the file being read gets no row
     if (SkipRequested.exchange(0) != 0) {
       rows.Add(csSkipped, Name);
-      return false;
+      return std::nullopt;
     }
     crc = UpdateCRCBlock(crc, buffer.data(), got);
     position += static_cast<std::int64_t>(got);
   } while (got != 0);  // a file of s bytes takes s div CRCReadBlockSize + 1 reads
 
-  FileCrc = ~crc;
+  const std::uint32_t FileCrc = ~crc;
   file.Close();
-  ComputedChecksum = CRCToHex(FileCrc);
+  FileChecksums checksums{CRCToHex(FileCrc), {}};
   if (verify) {
     if (j > static_cast<std::int32_t>(storedChecksums.size()) - 1) {
       ReportBug(7, i);
       rows.Add(csSkipped, selected[i]);  // passed over, as above
-      return false;
+      return std::nullopt;
     }
-    ExpectedChecksum = storedChecksums[static_cast<std::size_t>(j)];
+    checksums.ExpectedChecksum = storedChecksums[static_cast<std::size_t>(j)];
   }
-  ComputedChecksum = UpperCase850(ComputedChecksum);
-  ExpectedChecksum = UpperCase850(ExpectedChecksum);
-  return true;
+  checksums.ComputedChecksum = UpperCase850(checksums.ComputedChecksum);
+  checksums.ExpectedChecksum = UpperCase850(checksums.ExpectedChecksum);
+  return checksums;
 }
 
-void TCRCThread::Run::StoreChecksumResult(const std::string& Name) {
+void TCRCThread::Run::StoreChecksumResult(const std::string& Name, const FileChecksums& checksums) {
   // Skip pressed after the last block was polled: the checksum is dropped.
   if (SkipRequested.exchange(0) != 0) {
     rows.Add(csSkipped, Name);
     return;
   }
-  const CheckStatus status = !verify ? csNewCRC : ComputedChecksum == ExpectedChecksum ? csGood : csBad;
-  rows.Add(status, Name, ComputedChecksum);
+  const CheckStatus status =
+      !verify ? csNewCRC : checksums.ComputedChecksum == checksums.ExpectedChecksum ? csGood : csBad;
+  rows.Add(status, Name, checksums.ComputedChecksum);
 }
 
 void TCRCThread::Run::Cancelled() {
@@ -270,7 +276,7 @@ void TCRCThread::Run::Cancelled() {
       if (form.WindowOpen()) form.Close();
     });
   } else {
-    ui::MessageBox("Operation canceled", ui::BoxKind::Information, ui::mbOK);
+    ShowOperationCanceled();
   }
 }
 
@@ -303,24 +309,18 @@ void TCRCThread::Execute() {
   if (!r.InitRun()) return;
   for (std::int32_t i = 0; i <= r.last; ++i) {
     r.UpdateRunInfo(i);
+    std::int32_t j = -1;  // a create run has no stored entry
     if (r.verify) {
-      const std::int32_t j = r.FindFileinSfvRecord(i);
+      j = r.FindFileinSfvRecord(i);
       if (j == -1) continue;
-      // The file opened is the one the row names, never another case of it.
-      const bool ok = r.ComputeFileCRC(r.selected[i], i, j);
-      if (Terminated()) {
-        r.Cancelled();
-        return;
-      }
-      if (ok) r.StoreChecksumResult(r.selected[i]);
-    } else {
-      const bool ok = r.ComputeFileCRC(r.selected[i], i, -1);
-      if (Terminated()) {
-        r.Cancelled();
-        return;
-      }
-      if (ok) r.StoreChecksumResult(r.selected[i]);
     }
+    // The file opened is the one the row names, never another case of it.
+    const std::optional<FileChecksums> checksums = r.ComputeFileCRC(r.selected[i], i, j);
+    if (Terminated()) {
+      r.Cancelled();
+      return;
+    }
+    if (checksums) r.StoreChecksumResult(r.selected[i], *checksums);
   }
   r.FinishRun();
 }

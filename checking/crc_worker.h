@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 
 class TForm4;
 
@@ -38,7 +37,3 @@ class TCRCThread : public ui::TThread {
 extern TCRCThread* CRCThread;
 // Set by "Skip File"; the worker takes it back when it skips.
 extern std::atomic<std::uint8_t> SkipRequested;
-// The current file's values; the worker's own while a run is under way.
-extern std::string ComputedChecksum;
-extern std::string ExpectedChecksum;
-extern std::uint32_t FileCrc;

@@ -6,7 +6,8 @@
 #include "base/utilities.h"
 #include "checking/details_window.h"
 #include "checking/marker_folder.h"
-#include "engines/md5_engine.h"
+#include "checking/md5_file_digest.h"
+#include "checking/run_canceled.h"
 #include "lists/list_files.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/result_codes.h"
@@ -130,7 +131,7 @@ void TMD5Form::RunCheck() {
     MD5ComputedDigest = DigestOf(name);
     if (MD5ComputedDigest == "ERROR") MD5CancelRequested = 1;
     if (MD5CancelRequested != 0) {
-      ui::MessageBox("Operation canceled", ui::BoxKind::Information, ui::mbOK);
+      ShowOperationCanceled();
       break;
     }
     CompareDigest(name);

@@ -1,17 +1,8 @@
 #include "engines/md5_engine.h"
 
-#include "base/error_text.h"
-#include "base/utilities.h"
-#include "platform/dos/file_system.h"
-#include "platform/dos/result_codes.h"
-#include "platform/ui/application.h"
-#include "platform/ui/modal.h"
-
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <limits>
-#include <vector>
 
 namespace {
 
@@ -203,72 +194,4 @@ std::string TCustomMD5::DigestText() {
     text += Digits[byte & 0xFu];
   }
   return text;
-}
-
-std::atomic<std::uint8_t> MD5CancelRequested{0};
-
-namespace {
-
-// What a lookup does not find may still be there as no plain file (a pipe, a
-// device): the open says why it is refused. What is not there is code 2.
-int NotFoundCode(const std::string& FileName) {
-  dos::File file;
-  const int rc = file.Open(FileName, dos::Access::Read);
-  return rc == dos::NO_ERROR || rc == dos::ERROR_PATH_NOT_FOUND ? dos::ERROR_FILE_NOT_FOUND : rc;
-}
-
-}  // namespace
-
-void MD5Progress::LetWindowsRun() { ui::ProcessMessages(); }
-
-void TMD5::DigestFile(const std::string& FileName) {
-  MD5Progress quiet;
-  DigestFile(FileName, quiet);
-}
-
-void TMD5::DigestFile(const std::string& FileName, MD5Progress& Progress) {
-  // Its own record: a handler that runs between two reads may look at another file.
-  const TFileInfo info = GetFileInfo(FileName);
-  FileInfo = info;
-  if (info.Found == 0) {
-    FileFailed(FileName, NotFoundCode(FileName));
-    return;
-  }
-  Error = false;
-  dos::File file;
-  if (const int rc = file.Open(FileName, dos::Access::Read); rc != dos::NO_ERROR) {
-    FileFailed(FileName, rc);
-    return;
-  }
-  std::vector<std::uint8_t> buffer(MD5FileBlockSize);
-  std::int64_t position = 0;
-  for (;;) {
-    Progress.LetWindowsRun();  // once per block, so the percentage need not do it again
-    Progress.SetPosition(PercentOfTotal(position, info.Size));
-    std::size_t got = 0;
-    if (const int rc = file.Read(buffer.data(), buffer.size(), got); rc != dos::NO_ERROR) {
-      FileFailed(FileName, rc);
-      return;
-    }
-    if (got == 0) break;
-    MD5Update(buffer.data(), got);
-    position += static_cast<std::int64_t>(got);
-    if (MD5CancelRequested != 0 || Progress.CancelRequested()) break;
-  }
-}
-
-void TMD5::FileFailed(const std::string& FileName, int Code) {
-  ui::ErrorBox(ErrorCodeText(Code) + "\r" + FileName);
-  Error = true;
-}
-
-std::string MD5OfFile(const std::string& FileName) {
-  MD5Progress quiet;
-  return MD5OfFile(FileName, quiet);
-}
-
-std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress) {
-  TMD5 engine;
-  engine.DigestFile(FileName, Progress);
-  return engine.Error ? "ERROR" : engine.DigestText();
 }

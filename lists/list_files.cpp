@@ -221,10 +221,9 @@ void StoreListRead(TListRead& read, const std::vector<std::string>& held) {
   for (const std::string& line : held) CommentMemo.Add(line);
   for (const std::string& line : read.comments) CommentMemo.Add(line);
   TTextList& names = InfoData.lbPreStoredFilename;
-  const int first = names.Count();
   InfoData.lbPreStoredChecksum.AddAll(std::move(read.checksums));
   names.AddAll(std::move(read.names));
-  for (int i = first; i < names.Count(); ++i) StoredNames.Add(names[i]);
+  // StoredNames looks at lbPreStoredFilename: the names just added are stored names already.
   InfoData.lbPreStoredFilesize.AddAll(std::move(read.sizes));
   if (read.checksumMode >= 0) ChecksumMode = static_cast<std::uint8_t>(read.checksumMode);
 }

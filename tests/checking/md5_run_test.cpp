@@ -5,7 +5,7 @@
 
 #include "base/data_store.h"
 #include "base/run_state.h"
-#include "engines/md5_engine.h"
+#include "checking/md5_file_digest.h"
 #include "platform/dos/result_codes.h"
 #include "support/faulty_file_system.h"
 

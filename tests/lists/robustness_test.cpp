@@ -6,7 +6,7 @@
 #include "base/data_store.h"
 #include "base/error_text.h"
 #include "lists/list_files.h"
-#include "engines/md5_engine.h"
+#include "checking/md5_file_digest.h"
 #include "settings/option_file.h"
 #include "base/run_state.h"
 #include "platform/dos/drive_map.h"

@@ -9,7 +9,7 @@
 #include "checking/md5_window.h"
 #include "filebox/directory_form.h"
 #include "filebox/drive_table.h"
-#include "engines/md5_engine.h"
+#include "checking/md5_file_digest.h"
 #include "filebox/drive_not_ready_window.h"
 #include "filebox/drive_table.h"
 #include "filebox/file_open_dialog.h"
@@ -58,9 +58,6 @@ void ResetProgramState() {
   CurrentDir.clear();
   NotReadyDrive = 0;
   SkipRequested = 0;
-  ComputedChecksum.clear();
-  ExpectedChecksum.clear();
-  FileCrc = 0;
   StatusBitmap = ui::TBitmap{};
   ResultRow = -1;
   MD5ComputedDigest.clear();

@@ -1,6 +1,6 @@
 #include "base/error_text.h"
-#include "engines/md5_engine.h"
 #include "base/utilities.h"
+#include "checking/md5_file_digest.h"
 #include "platform/dos/result_codes.h"
 #include "support/beep_counter.h"
 #include "support/box_recorder.h"
@@ -103,7 +103,7 @@ TEST_P(MD5FileFaults, GiveErrorWithTheRealCode) {
   else
     faults.Fail(GetParam().op, "BAD.BIN", GetParam().code);
   TMD5 engine;
-  engine.DigestFile("BAD.BIN");
+  DigestFile(engine, "BAD.BIN");
   EXPECT_TRUE(engine.Error);
   EXPECT_EQ(MD5OfFile("BAD.BIN"), "ERROR");
   EXPECT_EQ(boxes_.Texts(), std::vector<std::string>(2, ErrorCodeText(GetParam().code) + "\rBAD.BIN"));
@@ -136,7 +136,7 @@ TEST_F(MD5FileTest, ACancelAlreadySetStillDigestsTheFirstBlock) {
   drive_.WriteFile("THREE.BIN", bytes);
   MD5CancelRequested = 1;
   TMD5 byFlag;
-  byFlag.DigestFile("THREE.BIN");
+  DigestFile(byFlag, "THREE.BIN");
   EXPECT_FALSE(byFlag.Error);
   EXPECT_EQ(byFlag.DigestText(), DigestOf(bytes.substr(0, MD5FileBlockSize)));
 
@@ -144,7 +144,7 @@ TEST_F(MD5FileTest, ACancelAlreadySetStillDigestsTheFirstBlock) {
   Positions progress;
   progress.cancel = true;
   TMD5 byProgress;
-  byProgress.DigestFile("THREE.BIN", progress);
+  DigestFile(byProgress, "THREE.BIN", progress);
   EXPECT_EQ(byProgress.DigestText(), DigestOf(bytes.substr(0, MD5FileBlockSize)));
   EXPECT_EQ(progress.seen, std::vector<std::int32_t>{0});
 }
