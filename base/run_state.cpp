@@ -3,6 +3,7 @@
 #include "platform/dos/letter_case.h"
 #include "platform/dos/program_path.h"
 #include "platform/ui/application.h"
+#include "platform/ui/fonts.h"
 
 #include <algorithm>
 

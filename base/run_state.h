@@ -8,12 +8,15 @@
 
 #include "base/data_store.h"
 #include "platform/dos/file_system.h"
-#include "platform/ui/fonts.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace ui {
+struct TFont;
+}
 
 // A copy with the letters a to z upper-cased; every other byte stays.
 std::string UpcaseString(const std::string& s);
@@ -63,6 +66,7 @@ extern std::uint8_t LogEnabled;
 extern dos::File LogFile;
 extern std::string LogFileName;
 // The font of the program's windows; none until the option file was read.
+// Whoever reads or sets it includes platform/ui/fonts.h.
 extern std::optional<ui::TFont> ProgramFont;
 
 std::string NumberToString(std::int32_t value);

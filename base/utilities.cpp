@@ -123,6 +123,13 @@ std::string RemoveTrailingBackslash(const std::string& s) {
   return s;
 }
 
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || dos::DriveOfPath(name)) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '\\' || c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+}
+
 std::string SplitFileName(const std::string& path, std::uint8_t mode) {
   const std::size_t cut = path.find_last_of("\\/:");
   std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);

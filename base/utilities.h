@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The current date (mode 1) or time (mode 2) as numbers and as texts.
 struct TDateTimeText {
@@ -79,6 +80,12 @@ class TTimedTurn {
 
 // S without one final "\".
 std::string RemoveTrailingBackslash(const std::string& s);
+
+// A name of an entry of the folder itself: not empty, no "\" or "/", not "."
+// or "..", no drive letter with its colon in front, no control character.
+// Only such a name may be opened or created in a list's folder (or be the
+// marker folder's name).
+bool IsPlainFileName(std::string_view name);
 
 // Mode 1: the folder ("C:\DATA", a root keeps its backslash); mode 2: name with
 // extension; mode 3: the extension upper-cased, dot included.

@@ -17,7 +17,7 @@
 #include "checking/summary_window.h"
 #include "checking/md5_file_digest.h"
 #include "filebox/file_open_dialog.h"
-#include "lists/comment_editor.h"
+#include "checking/comment_editor.h"
 #include "lists/comment_memo.h"
 #include "lists/list_files.h"
 #include "platform/dos/clock.h"

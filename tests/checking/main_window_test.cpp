@@ -12,7 +12,7 @@
 #include "checking/progress_window.h"
 #include "checking/summary_window.h"
 #include "filebox/file_open_dialog.h"
-#include "lists/comment_editor.h"
+#include "checking/comment_editor.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/application.h"
 #include "platform/ui/help.h"
