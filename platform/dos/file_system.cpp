@@ -4,16 +4,18 @@
 
 #include "platform/dos/posix_file_system.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 
 #include <algorithm>
 #include <atomic>
-#include <set>
+#include <iterator>
 #include <utility>
 
 namespace dos {
 namespace {
 
 std::atomic<FileSystem*> installed{nullptr};
+const StateReset kReset(ResetStage::Services, [] { installed.store(nullptr); });
 
 std::vector<std::string> SplitPatterns(const std::string& mask) {
   std::vector<std::string> patterns;
@@ -125,16 +127,27 @@ void DirSearch::Close() {
   next_ = 0;
 }
 
+int FileSystem::ListFileNames(const std::string& pattern, std::vector<std::string>& names) {
+  names.clear();
+  std::vector<SearchRec> entries;
+  const int code = List(pattern, faHidden, entries);
+  for (const SearchRec& entry : entries)
+    if ((entry.Attr & faDirectory) == 0) names.push_back(entry.Name);
+  return code;
+}
+
 std::vector<std::string> FileNames(const std::string& folder, const std::string& mask) {
-  std::set<std::string, NameOrder> names;
+  std::vector<std::string> names;
   const std::string prefix = folder.empty() || folder.back() == '\\' ? folder : folder + '\\';
+  std::vector<std::string> matching;
   for (const std::string& pattern : SplitPatterns(mask)) {
-    std::vector<SearchRec> entries;
-    if (CurrentFileSystem().List(prefix + pattern, faHidden, entries) != NO_ERROR) continue;
-    for (const SearchRec& entry : entries)
-      if ((entry.Attr & faDirectory) == 0) names.insert(entry.Name);
+    if (CurrentFileSystem().ListFileNames(prefix + pattern, matching) != NO_ERROR) continue;
+    names.insert(names.end(), std::make_move_iterator(matching.begin()), std::make_move_iterator(matching.end()));
   }
-  return {names.begin(), names.end()};
+  // A name that several patterns match is listed once.
+  std::sort(names.begin(), names.end(), NameOrder{});
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 int Erase(const std::string& path) { return CurrentFileSystem().Erase(ExpandPath(path)); }

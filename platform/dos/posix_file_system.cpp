@@ -302,8 +302,15 @@ int PosixFileSystem::RemoveDir(const std::string& path) {
   return rmdir(found.Linux.c_str()) == 0 ? NO_ERROR : LastError();
 }
 
-int PosixFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) {
-  entries.clear();
+namespace {
+
+// Calls consider(dirFd, name, path, kind, mountCheck) for each entry of the
+// folder a pattern searches whose name matches it: path is the name within
+// dirFd (no walk along the folder's path for every entry), kind the type the
+// listing tells (DT_UNKNOWN when it does not). "." and ".." come last, by
+// their whole paths, for a folder that is no root.
+template <class Consider>
+int ForEachMatch(const std::string& pattern, Consider consider) {
   std::size_t slash = pattern.find_last_of('\\');
   if (slash == std::string::npos || !ParseFullPath(pattern)) return ERROR_PATH_NOT_FOUND;
   std::string namePattern = pattern.substr(slash + 1);
@@ -314,26 +321,62 @@ int PosixFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std
 
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.Linux.c_str()), closedir);
   if (!dir) return LastError();
-  auto consider = [&](const std::string& name, const std::string& linuxPath, bool mountCheck) {
-    if (!NameMatchesPattern(namePattern, name)) return;
-    std::optional<SearchRec> rec = EntryOf(linuxPath, name, mountCheck);
-    if (rec && QualifiesFor(rec->Attr, attrMask)) entries.push_back(*rec);
-  };
+  const int dirFd = dirfd(dir.get());
   for (;;) {
     errno = 0;
     dirent* entry = readdir(dir.get());
     if (!entry) break;
     std::string name = entry->d_name;
     // A name with a backslash in it cannot be written as a drive path; it would name another file.
-    if (name != "." && name != ".." && name.find('\\') == std::string::npos)
-      consider(name, JoinLinuxPath(folder.Linux, name), true);
+    if (name != "." && name != ".." && name.find('\\') == std::string::npos && NameMatchesPattern(namePattern, name))
+      consider(dirFd, name, name, entry->d_type, true);
   }
   if (errno != 0) return LastError();
   if (!folder.IsRoot) {
-    consider(".", folder.Linux, false);
-    consider("..", ParentOf(folder.Linux), false);
+    if (NameMatchesPattern(namePattern, ".")) consider(AT_FDCWD, ".", folder.Linux, DT_DIR, false);
+    if (NameMatchesPattern(namePattern, "..")) consider(AT_FDCWD, "..", ParentOf(folder.Linux), DT_DIR, false);
+  }
+  return NO_ERROR;
+}
+
+}  // namespace
+
+int PosixFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) {
+  entries.clear();
+  const int code = ForEachMatch(pattern, [&](int dirFd, const std::string& name, const std::string& path,
+                                             unsigned char, bool mountCheck) {
+    std::optional<SearchRec> rec = EntryOf(dirFd, path, name, mountCheck);
+    if (rec && QualifiesFor(rec->Attr, attrMask)) entries.push_back(std::move(*rec));
+  });
+  if (code != NO_ERROR) {
+    entries.clear();
+    return code;
   }
   std::sort(entries.begin(), entries.end(), SearchOrder);
+  return NO_ERROR;
+}
+
+// A plain file or a folder is known from the listing; links and anything the
+// listing does not tell take a status query, as List makes them.
+int PosixFileSystem::ListFileNames(const std::string& pattern, std::vector<std::string>& names) {
+  std::vector<SearchRec> files;
+  const int code = ForEachMatch(pattern, [&](int dirFd, const std::string& name, const std::string& path,
+                                             unsigned char kind, bool mountCheck) {
+    if (kind == DT_DIR) return;
+    if (kind == DT_REG) {
+      SearchRec rec;
+      rec.Name = name;
+      files.push_back(std::move(rec));
+      return;
+    }
+    std::optional<SearchRec> rec = EntryOf(dirFd, path, name, mountCheck);
+    if (rec && (rec->Attr & faDirectory) == 0) files.push_back(std::move(*rec));
+  });
+  names.clear();
+  if (code != NO_ERROR) return code;
+  std::sort(files.begin(), files.end(), SearchOrder);
+  names.reserve(files.size());
+  for (SearchRec& file : files) names.push_back(std::move(file.Name));
   return NO_ERROR;
 }
 

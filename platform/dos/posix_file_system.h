@@ -24,6 +24,7 @@ class PosixFileSystem : public FileSystem {
   int RemoveDir(const std::string& path) override;
 
   int List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) override;
+  int ListFileNames(const std::string& pattern, std::vector<std::string>& names) override;
   int OpenFolder(const std::string& path, int& folder) override;
   int OpenSubfolder(int folder, const std::string& name, int& subfolder) override;
   int ListFolder(int folder, std::uint8_t attrMask, std::vector<SearchRec>& entries) override;
