@@ -125,14 +125,22 @@ void DirSearch::Close() {
   next_ = 0;
 }
 
+int FileSystem::ListFileNames(const std::string& pattern, std::uint8_t attrMask, std::vector<std::string>& names) {
+  names.clear();
+  std::vector<SearchRec> entries;
+  const int code = List(pattern, attrMask, entries);
+  for (SearchRec& entry : entries)
+    if ((entry.Attr & faDirectory) == 0) names.push_back(std::move(entry.Name));
+  return code;
+}
+
 std::vector<std::string> FileNames(const std::string& folder, const std::string& mask) {
   std::set<std::string, NameOrder> names;
   const std::string prefix = folder.empty() || folder.back() == '\\' ? folder : folder + '\\';
   for (const std::string& pattern : SplitPatterns(mask)) {
-    std::vector<SearchRec> entries;
-    if (CurrentFileSystem().List(prefix + pattern, faHidden, entries) != NO_ERROR) continue;
-    for (const SearchRec& entry : entries)
-      if ((entry.Attr & faDirectory) == 0) names.insert(entry.Name);
+    std::vector<std::string> found;
+    if (CurrentFileSystem().ListFileNames(prefix + pattern, faHidden, found) != NO_ERROR) continue;
+    for (std::string& name : found) names.insert(std::move(name));
   }
   return {names.begin(), names.end()};
 }

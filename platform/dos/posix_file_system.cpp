@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace dos {
 namespace {
@@ -37,7 +38,8 @@ bool InOurGroups(gid_t gid) {
 // Read-only is the write bit of the class we belong to, so the answer does
 // not change when we run with rights that ignore it.
 bool IsReadOnly(const struct stat& st) {
-  if (st.st_uid == geteuid()) return (st.st_mode & S_IWUSR) == 0;
+  static const uid_t us = geteuid();  // the program never changes its user
+  if (st.st_uid == us) return (st.st_mode & S_IWUSR) == 0;
   if (InOurGroups(st.st_gid)) return (st.st_mode & S_IWGRP) == 0;
   return (st.st_mode & S_IWOTH) == 0;
 }
@@ -146,10 +148,36 @@ std::optional<std::string> Os2PathOfLinux(const std::string& real) {
   return best;
 }
 
+// Only plain files are opened. The open was non-blocking, so that a FIFO put
+// in place meanwhile could not hang us; for a plain file that flag changes
+// nothing (open(2)), so it stays.
+int KeepIfPlainFile(int fd, int& handle) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return ERROR_ACCESS_DENIED;
+  }
+  handle = fd;
+  return NO_ERROR;
+}
+
+// A file to read named as it is on disk (the common case, a run's every file)
+// takes one open and one fstat. A link, or anything not there as spelt, goes
+// the whole way, so that its answer stays that of the look-up.
+std::optional<int> OpenAsSpelt(const std::string& path, int& handle) {
+  std::optional<SpeltPath> spelt = PathAsSpelt(path);
+  if (!spelt) return std::nullopt;
+  const int fd = open(spelt->Linux.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return std::nullopt;
+  return KeepIfPlainFile(fd, handle);
+}
+
 }  // namespace
 
 int PosixFileSystem::Open(const std::string& path, Access access, bool create, int& handle) {
   handle = -1;
+  if (access == Access::Read && !create)
+    if (std::optional<int> code = OpenAsSpelt(path, handle)) return *code;
   FoundPath found = FindPath(path);
   if (found.Code != NO_ERROR) return found.Code;
   if (found.IsRoot) return ERROR_ACCESS_DENIED;
@@ -160,15 +188,9 @@ int PosixFileSystem::Open(const std::string& path, Access access, bool create, i
   int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
   if (create) flags = O_RDWR | O_CREAT | O_TRUNC;
   // Non-blocking only while opening, so that a FIFO put in place meanwhile cannot hang us.
-  int fd = open(found.Linux.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  const int fd = open(found.Linux.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return LastError();
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    close(fd);
-    return ERROR_ACCESS_DENIED;
-  }
-  handle = fd;
-  return NO_ERROR;
+  return KeepIfPlainFile(fd, handle);
 }
 
 int PosixFileSystem::CreateNew(const std::string& path, int& handle) {
@@ -302,33 +324,70 @@ int PosixFileSystem::RemoveDir(const std::string& path) {
   return rmdir(found.Linux.c_str()) == 0 ? NO_ERROR : LastError();
 }
 
+namespace {
+
+// The folder of a search pattern ("C:\DATA\*.SFV"), open for reading.
+struct SearchedFolder {
+  int Code = NO_ERROR;
+  FoundPath Found;
+  std::string NamePattern;
+  std::unique_ptr<DIR, int (*)(DIR*)> Dir{nullptr, closedir};
+};
+
+SearchedFolder OpenSearchedFolder(const std::string& pattern) {
+  SearchedFolder folder;
+  std::size_t slash = pattern.find_last_of('\\');
+  if (slash == std::string::npos || !ParseFullPath(pattern)) {
+    folder.Code = ERROR_PATH_NOT_FOUND;
+    return folder;
+  }
+  folder.NamePattern = pattern.substr(slash + 1);
+  folder.Found = FindPath(pattern.substr(0, std::max<std::size_t>(slash, 3)));
+  folder.Code = folder.Found.Code;
+  if (folder.Code != NO_ERROR) return folder;
+  struct stat here {};
+  if (!folder.Found.Exists || stat(folder.Found.Linux.c_str(), &here) != 0 || !S_ISDIR(here.st_mode)) {
+    folder.Code = ERROR_PATH_NOT_FOUND;
+    return folder;
+  }
+  folder.Dir.reset(opendir(folder.Found.Linux.c_str()));
+  if (!folder.Dir) folder.Code = LastError();
+  return folder;
+}
+
+// Calls take(entry) for every entry of the folder but "." and "..", then
+// answers with the error that ended the reading, if any. A name with a
+// backslash in it cannot be written as a drive path (it would name another
+// file), so it never comes.
+template <typename Take>
+int ReadFolder(DIR* dir, Take take) {
+  for (;;) {
+    errno = 0;
+    dirent* entry = readdir(dir);
+    if (!entry) break;
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != ".." && name.find('\\') == std::string_view::npos) take(*entry);
+  }
+  return errno != 0 ? LastError() : NO_ERROR;
+}
+
+}  // namespace
+
 int PosixFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) {
   entries.clear();
-  std::size_t slash = pattern.find_last_of('\\');
-  if (slash == std::string::npos || !ParseFullPath(pattern)) return ERROR_PATH_NOT_FOUND;
-  std::string namePattern = pattern.substr(slash + 1);
-  FoundPath folder = FindPath(pattern.substr(0, std::max<std::size_t>(slash, 3)));
-  if (folder.Code != NO_ERROR) return folder.Code;
-  struct stat here {};
-  if (!folder.Exists || stat(folder.Linux.c_str(), &here) != 0 || !S_ISDIR(here.st_mode)) return ERROR_PATH_NOT_FOUND;
-
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.Linux.c_str()), closedir);
-  if (!dir) return LastError();
+  SearchedFolder searched = OpenSearchedFolder(pattern);
+  if (searched.Code != NO_ERROR) return searched.Code;
+  const FoundPath& folder = searched.Found;
   auto consider = [&](const std::string& name, const std::string& linuxPath, bool mountCheck) {
-    if (!NameMatchesPattern(namePattern, name)) return;
+    if (!NameMatchesPattern(searched.NamePattern, name)) return;
     std::optional<SearchRec> rec = EntryOf(linuxPath, name, mountCheck);
     if (rec && QualifiesFor(rec->Attr, attrMask)) entries.push_back(*rec);
   };
-  for (;;) {
-    errno = 0;
-    dirent* entry = readdir(dir.get());
-    if (!entry) break;
-    std::string name = entry->d_name;
-    // A name with a backslash in it cannot be written as a drive path; it would name another file.
-    if (name != "." && name != ".." && name.find('\\') == std::string::npos)
-      consider(name, JoinLinuxPath(folder.Linux, name), true);
-  }
-  if (errno != 0) return LastError();
+  const int code = ReadFolder(searched.Dir.get(), [&](const dirent& entry) {
+    const std::string name = entry.d_name;
+    consider(name, JoinLinuxPath(folder.Linux, name), true);
+  });
+  if (code != NO_ERROR) return code;
   if (!folder.IsRoot) {
     consider(".", folder.Linux, false);
     consider("..", ParentOf(folder.Linux), false);
@@ -337,8 +396,36 @@ int PosixFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std
   return NO_ERROR;
 }
 
+// The folder's own type for each name tells a plain file without a status
+// query; links and entries of unknown type are looked at as List does.
+int PosixFileSystem::ListFileNames(const std::string& pattern, std::uint8_t attrMask,
+                                   std::vector<std::string>& names) {
+  names.clear();
+  SearchedFolder searched = OpenSearchedFolder(pattern);
+  if (searched.Code != NO_ERROR) return searched.Code;
+  return ReadFolder(searched.Dir.get(), [&](const dirent& entry) {
+    std::string name = entry.d_name;
+    if (entry.d_type == DT_DIR || !NameMatchesPattern(searched.NamePattern, name)) return;
+    std::uint8_t attr = IsHiddenName(name) ? faHidden : 0;
+    if (entry.d_type != DT_REG) {
+      std::optional<SearchRec> rec = EntryOf(JoinLinuxPath(searched.Found.Linux, name), name, false);
+      if (!rec) return;
+      attr = rec->Attr;
+    }
+    if ((attr & faDirectory) == 0 && QualifiesFor(attr, attrMask)) names.push_back(std::move(name));
+  });
+}
+
 int PosixFileSystem::QueryPath(const std::string& path, PathInfo& info) {
   info = PathInfo{};
+  // As spelt on disk, the entry itself answers; FindPath would find the same.
+  if (std::optional<SpeltPath> spelt = PathAsSpelt(path)) {
+    if (std::optional<SearchRec> rec = EntryOf(spelt->Linux, spelt->Name, true)) {
+      info.Exists = true;
+      info.Entry = std::move(*rec);
+      return NO_ERROR;
+    }
+  }
   FoundPath found = FindPath(path);
   if (found.Code != NO_ERROR) return found.Code;
   if (!found.Exists || found.IsRoot) return ERROR_FILE_NOT_FOUND;
