@@ -11,7 +11,7 @@ int TTextList::Add(std::string text) {
   ui::AssertGuiThread("the working data store");
   const int index = Count();
   items_.push_back(std::move(text));
-  firstIndex_.Insert(index, items_);  // a later duplicate leaves the first one found
+  if (indexed_) firstIndex_.Insert(index, items_);  // a later duplicate leaves the first one found
   return index;
 }
 
@@ -20,6 +20,7 @@ void TTextList::AddAll(TTextList&& other) {
   if (items_.empty()) {
     items_ = std::move(other.items_);
     firstIndex_ = std::move(other.firstIndex_);
+    indexed_ = std::exchange(other.indexed_, false);
   } else {
     for (std::string& text : other.items_) Add(std::move(text));
   }
@@ -30,9 +31,25 @@ void TTextList::Clear() {
   ui::AssertGuiThread("the working data store");
   items_ = std::vector<std::string>();  // "= {}" would keep the capacity
   firstIndex_.Clear();
+  indexed_ = false;
 }
 
-int TTextList::IndexOf(const std::string& text) const { return firstIndex_.Find(text, items_); }
+void TTextList::MakeIndex() const {
+  if (indexed_) return;
+  ui::AssertGuiThread("the working data store");
+  for (int i = 0; i < Count(); ++i) firstIndex_.Insert(i, items_);
+  indexed_ = true;
+}
+
+int TTextList::IndexOf(const std::string& text) const {
+  MakeIndex();
+  return firstIndex_.Find(text, items_);
+}
+
+int TTextList::DistinctCount() const {
+  MakeIndex();
+  return firstIndex_.Count();
+}
 
 void TInfoDataStore::ClearData() {
   for (TTextList* list : {&lbPreStoredChecksum, &lbPreStoredFilename, &lbPreStoredFilesize, &lbFilesChecksum,

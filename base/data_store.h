@@ -23,13 +23,20 @@ class TTextList {
   void AddAll(TTextList&& other);
   void Clear();  // gives its memory back too
   // The first entry equal to text, letters A to Z without case, every other
-  // byte by value; -1 when there is none. Constant time.
+  // byte by value; -1 when there is none. Constant time once the list's
+  // index is made, at the first question.
   int IndexOf(const std::string& text) const;
+  // The number of entries that differ with the letters A to Z taken without case.
+  int DistinctCount() const;
   const std::vector<std::string>& Items() const { return items_; }
 
  private:
+  void MakeIndex() const;
   std::vector<std::string> items_;
-  TNameIndex firstIndex_;  // only the first entry of a name is ever found
+  // Made only for a list that is asked: most lists never are, and a list of a
+  // million names would pay for it in memory. Only the first entry of a name is ever found.
+  mutable TNameIndex firstIndex_;
+  mutable bool indexed_ = false;
 };
 
 struct TInfoDataStore {

@@ -2,19 +2,20 @@
 
 #include "platform/dos/letter_case.h"
 
-namespace {
-
-// FNV-1a over the folded bytes, mixed so that the low bits pick the slot.
-std::uint32_t HashOf(std::string_view text) {
+// FNV-1a over the bytes as compared, mixed so that the low bits pick the slot.
+std::uint32_t TNameIndex::HashOf(std::string_view text) const {
+  const bool fold = match_ == Match::IgnoringCaseAZ;
   std::uint64_t h = 0xcbf29ce484222325u;
-  for (const char c : text) h = (h ^ static_cast<unsigned char>(dos::UpperAZ(c))) * 0x100000001b3u;
+  for (const char c : text) h = (h ^ static_cast<unsigned char>(fold ? dos::UpperAZ(c) : c)) * 0x100000001b3u;
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdu;
   h ^= h >> 33;
   return static_cast<std::uint32_t>(h);
 }
 
-}  // namespace
+bool TNameIndex::Same(std::string_view a, std::string_view b) const {
+  return match_ == Match::Exact ? a == b : dos::SameNameIgnoringCase(a, b);
+}
 
 // The slot that holds text, or the empty slot where it would go.
 std::size_t TNameIndex::SlotOf(std::uint32_t hash, std::string_view text, const TTexts& texts) const {
@@ -22,7 +23,7 @@ std::size_t TNameIndex::SlotOf(std::uint32_t hash, std::string_view text, const 
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.position < 0) return i;
-    if (slot.hash == hash && dos::SameNameIgnoringCase(texts[static_cast<std::size_t>(slot.position)], text))
+    if (slot.hash == hash && Same(texts[static_cast<std::size_t>(slot.position)], text))
       return i;
   }
 }

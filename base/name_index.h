@@ -1,7 +1,7 @@
 #pragma once
 // An index of texts that a caller keeps in a vector: each text is found by its
 // position, with the letters a to z taken as A to Z and every other byte by
-// value. It holds no copy of a text, only its position and a hash (16 to 32
+// value, or with every byte by value (Exact). It holds no copy of a text, only its position and a hash (16 to 32
 // bytes per text), so the caller hands its texts in on every call.
 
 #include <cstdint>
@@ -13,8 +13,9 @@
 class TNameIndex {
  public:
   using TTexts = std::vector<std::string>;
+  enum class Match : std::uint8_t { IgnoringCaseAZ, Exact };
 
-  TNameIndex() = default;
+  explicit TNameIndex(Match match = Match::IgnoringCaseAZ) : match_(match) {}
   TNameIndex(const TNameIndex&) = default;
   TNameIndex& operator=(const TNameIndex&) = default;
   // The index moved from is left empty, as its texts are.
@@ -22,6 +23,7 @@ class TNameIndex {
   TNameIndex& operator=(TNameIndex&& other) noexcept {
     slots_ = std::exchange(other.slots_, {});
     used_ = std::exchange(other.used_, 0);
+    match_ = other.match_;
     return *this;
   }
 
@@ -31,6 +33,7 @@ class TNameIndex {
   // stays); true when taken.
   bool Insert(int position, const TTexts& texts);
   void Clear();
+  int Count() const { return static_cast<int>(used_); }  // the different texts taken
 
  private:
   struct Slot {
@@ -39,9 +42,12 @@ class TNameIndex {
   };
   static constexpr Slot kEmpty{-1, 0};
 
+  std::uint32_t HashOf(std::string_view text) const;
+  bool Same(std::string_view a, std::string_view b) const;
   std::size_t SlotOf(std::uint32_t hash, std::string_view text, const TTexts& texts) const;
   void Grow();
 
   std::vector<Slot> slots_;  // open addressing, at most half of them used
   std::size_t used_ = 0;
+  Match match_ = Match::IgnoringCaseAZ;
 };

@@ -5,27 +5,41 @@
 // the lowest by bytes of those that no other name has taken, the names taken
 // in list order. So each file is checked against one name at most and each
 // name against one file; a name that the list holds twice is one name.
+//
+// It keeps the files and positions, never a copy of the names: a list of a
+// million names costs a few bytes a name.
+
+#include "base/name_index.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class TNamePairing {
  public:
   TNamePairing() = default;
-  TNamePairing(const std::vector<std::string>& names, const std::vector<std::string>& files);
+  TNamePairing(const std::vector<std::string>& names, std::vector<std::string> files);
 
   // The position in names of the first entry of the name that file stands
   // for; -1 when it stands for none.
   int EntryOf(const std::string& file) const;
   // The file that names[entry] stands for; nullptr when none.
   const std::string* FileOf(int entry) const;
+  // Its position among the files (the first of them when a file was given
+  // twice); -1 when none.
+  int FilePositionOf(int entry) const;
   // The number of different names.
   int NameCount() const { return nameCount_; }
 
  private:
-  std::unordered_map<std::string, int> entryOfFile_;
-  std::vector<std::string> fileOfEntry_;  // empty: none
+  void PairExactly(const std::vector<std::string>& names, const std::vector<int>& distinct,
+                   std::vector<int>& withoutExactFile);
+  void PairByCase(const std::vector<std::string>& names, const std::vector<int>& withoutExactFile);
+  void Pair(int entry, int file);
+
+  std::vector<std::string> files_;
+  TNameIndex fileIndex_{TNameIndex::Match::Exact};
+  std::vector<int> entryOfFile_;  // by file position; -1: none
+  std::vector<int> fileOfEntry_;  // by entry; -1: none
   int nameCount_ = 0;
 };
 

@@ -98,6 +98,13 @@ std::int32_t PercentOf(std::int64_t current, std::int64_t total) {
   return PercentOfTotal(current, total);
 }
 
+bool TTimedTurn::Due() {
+  const auto now = std::chrono::steady_clock::now();
+  if (last_ && now - *last_ < kEvery) return false;
+  last_ = now;
+  return true;
+}
+
 std::int32_t PercentOfTotal(std::int64_t current, std::int64_t total) {
   constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -114,6 +121,13 @@ std::int32_t PercentOfTotal(std::int64_t current, std::int64_t total) {
 std::string RemoveTrailingBackslash(const std::string& s) {
   if (!s.empty() && s.back() == '\\') return s.substr(0, s.size() - 1);
   return s;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || dos::DriveOfPath(name)) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '\\' || c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
 }
 
 std::string SplitFileName(const std::string& path, std::uint8_t mode) {

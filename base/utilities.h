@@ -11,9 +11,12 @@
 
 #include "platform/dos/clock.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The current date (mode 1) or time (mode 2) as numbers and as texts.
 struct TDateTimeText {
@@ -63,8 +66,26 @@ std::int32_t PercentOfTotal(std::int64_t current, std::int64_t total);
 // The same after letting pending window messages run.
 std::int32_t PercentOf(std::int64_t current, std::int64_t total);
 
+// Says when a long loop should give the windows their turn: at its first step
+// and then at most 25 times a second. A turn at every step cost a loop over a
+// million entries most of its time.
+class TTimedTurn {
+ public:
+  bool Due();  // true at most once in kEvery; counts the turn as taken
+
+ private:
+  static constexpr std::chrono::milliseconds kEvery{40};
+  std::optional<std::chrono::steady_clock::time_point> last_;
+};
+
 // S without one final "\".
 std::string RemoveTrailingBackslash(const std::string& s);
+
+// A name of an entry of the folder itself: not empty, no "\" or "/", not "."
+// or "..", no drive letter with its colon in front, no control character.
+// Only such a name may be opened or created in a list's folder (or be the
+// marker folder's name).
+bool IsPlainFileName(std::string_view name);
 
 // Mode 1: the folder ("C:\DATA", a root keeps its backslash); mode 2: name with
 // extension; mode 3: the extension upper-cased, dot included.

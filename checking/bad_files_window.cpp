@@ -3,7 +3,6 @@
 #include "base/data_store.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
-#include "lists/list_files.h"
 #include "platform/dos/file_system.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/modal.h"

@@ -17,7 +17,7 @@
 #include "checking/summary_window.h"
 #include "checking/md5_file_digest.h"
 #include "filebox/file_open_dialog.h"
-#include "lists/comment_editor.h"
+#include "checking/comment_editor.h"
 #include "lists/comment_memo.h"
 #include "lists/list_files.h"
 #include "platform/dos/clock.h"
@@ -300,17 +300,15 @@ void TForm1::SelectFileBoxItems() {
   // Each stored name selects the entry it stands for: its exact name, or
   // another case of it that no name has exactly (see TNamePairing). One
   // look-up per stored name keeps a large list near linear.
-  const std::vector<std::string> items = FileListBox1->Items();
-  const TNamePairing pairing(InfoData.lbPreStoredFilename.Items(), items);
-  std::unordered_map<std::string, int> entries;
-  entries.reserve(items.size());
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) entries.emplace(items[i], i);
+  const TNamePairing pairing(InfoData.lbPreStoredFilename.Items(), FileListBox1->Items());
   std::vector<int> found;
+  TTimedTurn turn;
   const int last = InfoData.lbPreStoredFilename.Count() - 1;
   for (int i = 0; i <= last; ++i) {
-    Form7->ProgressBar1->SetPosition(PercentOf(i, last));
-    if (const std::string* file = pairing.FileOf(i))
-      found.push_back(entries.at(*file));
+    if (turn.Due()) Form7->ProgressBar1->SetPosition(PercentOf(i, last));
+    const int entry = pairing.FilePositionOf(i);
+    if (entry >= 0)
+      found.push_back(entry);
     else
       InfoData.lbFileNotFound.Add(InfoData.lbPreStoredFilename[i]);
   }

@@ -21,7 +21,7 @@ TForm5::TForm5() : TForm("Form5") {
 
 void TForm5::Form5OnSetupShow(ui::TObject*) {
   if (ProgramFont) SetFont(*ProgramFont);
-  ListBox1->SetItems(InfoData.lbFileNotFound.Items());
+  ListBox1->SetList(InfoData.lbFileNotFound.Items());  // no copy: the list may hold a million names
   GroupBox1->SetCaption(NumberToString(ListBox1->Count()) + " File(s) could not be found");
   if (OptionRecord.SoundEnabled) {
     AudioDevice.SetFileName(OptionRecord.WaveNotFound);

@@ -1,10 +1,10 @@
 #pragma once
 // The "Warning !" window: the stored names that the list's folder does not
-// hold (lbFileNotFound), refilled at every showing.
+// hold (lbFileNotFound), shown from that list itself at every showing.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
-#include "platform/ui/list_box.h"
+#include "platform/ui/model_list_box.h"
 
 class TForm5 : public ui::TForm {
  public:
@@ -13,7 +13,7 @@ class TForm5 : public ui::TForm {
   void Form5OnSetupShow(ui::TObject* sender);
 
   ui::TGroupBox* GroupBox1 = nullptr;
-  ui::TListBox* ListBox1 = nullptr;
+  ui::TModelListBox* ListBox1 = nullptr;
   ui::TBitBtn* BitBtn1 = nullptr;
 };
 

@@ -2,7 +2,7 @@
 // (1, 2, 3 or one outside them), whether comment blocks are read, and whether
 // the file is also loaded as a comment text file.
 
-#include "lists/comment_editor.h"
+#include "checking/comment_editor.h"
 #include "lists/comment_memo.h"
 #include "base/data_store.h"
 #include "lists/list_files.h"

@@ -221,10 +221,9 @@ void StoreListRead(TListRead& read, const std::vector<std::string>& held) {
   for (const std::string& line : held) CommentMemo.Add(line);
   for (const std::string& line : read.comments) CommentMemo.Add(line);
   TTextList& names = InfoData.lbPreStoredFilename;
-  const int first = names.Count();
   InfoData.lbPreStoredChecksum.AddAll(std::move(read.checksums));
   names.AddAll(std::move(read.names));
-  for (int i = first; i < names.Count(); ++i) StoredNames.Add(names[i]);
+  // StoredNames looks at lbPreStoredFilename: the names just added are stored names already.
   InfoData.lbPreStoredFilesize.AddAll(std::move(read.sizes));
   if (read.checksumMode >= 0) ChecksumMode = static_cast<std::uint8_t>(read.checksumMode);
 }
@@ -428,16 +427,9 @@ void WriteMd5List(TListWriter& writer, const std::vector<int>& files) {
   for (int i : files) writer.Line(InfoData.lbFilesChecksum[i] + " *" + InfoData.lbSelectedFiles[i]);
 }
 
-bool IsControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 }  // namespace
-
-bool IsPlainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  if (name.size() >= 2 && name[1] == ':' && IsLetter(name[0])) return false;
-  return std::none_of(name.begin(), name.end(), [](char c) { return IsSeparator(c) || IsControlCharacter(c); });
-}
 
 bool StaysInListFolder(std::string_view name) {
   if (name.empty() || IsSeparator(name[0])) return false;

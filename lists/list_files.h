@@ -25,11 +25,6 @@ enum ListFileErrorKind : std::uint8_t {
 // An error box of the list files: one OK button, no beep.
 void ShowListFileError(const std::string& name, int code, ListFileErrorKind kind);
 
-// A name of an entry of the folder itself: not empty, no "\" or "/", not "."
-// or "..", no drive letter with its colon in front, no control character.
-// Only such a name may be opened or created in a list's folder.
-bool IsPlainFileName(std::string_view name);
-
 // A name from a list that points inside the list's folder: plain names, in
 // subfolders too ("sub\file.txt", "./file.txt"), never rooted, never on a
 // drive, never climbing out with "..". The reader keeps every name; the

@@ -1,7 +1,7 @@
 #include "settings/option_file.h"
 
 #include "base/run_state.h"
-#include "lists/list_files.h"
+#include "base/utilities.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/config_folder.h"
 #include "platform/dos/file_system.h"

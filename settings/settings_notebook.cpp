@@ -2,7 +2,6 @@
 
 #include "base/run_state.h"
 #include "base/utilities.h"
-#include "lists/list_files.h"
 #include "settings/font_dialog.h"
 #include "settings/icon_preview.h"
 #include "settings/numbers.h"

@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/memo.h"
+#include "platform/ui/model_list_box.h"
 #include "platform/ui/timer.h"
 
 #include <map>
@@ -39,6 +40,7 @@ Registry& Classes() {
           {"TProgressBar", Make<TProgressBar>},
           {"TMemo", Make<TMemo>},
           {"TListBox", Make<TListBox>},
+          {"TModelListBox", Make<TModelListBox>},
           {"TTimer", Make<TTimer>},
           {"TOpenDialog", Make<TOpenDialog>},
           {"TSystemOpenDialog", Make<TOpenDialog>},

@@ -10,7 +10,7 @@ object Form5: TForm5
     Width = 353
     Height = 225
     Caption = '%1 File(s) not found'
-    object ListBox1: TListBox
+    object ListBox1: TModelListBox
       Left = 8
       Bottom = 12
       Width = 333

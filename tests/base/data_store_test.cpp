@@ -100,6 +100,20 @@ TEST(TextList, AddAllMovesEveryEntryBehindAndFindsTheFirstOfEachName) {
   }
 }
 
+// The index is made at the first question, whatever was added before it, and
+// follows every entry added after it.
+TEST(TextList, NamesAddedBeforeAndAfterTheFirstQuestionAreFoundAndCounted) {
+  TTextList list = ListOf({"b.txt", "A.TXT", "B.TXT"});
+  EXPECT_EQ(list.DistinctCount(), 2);
+  EXPECT_EQ(list.IndexOf("b.TXT"), 0);
+  list.Add("c.txt");
+  list.Add("a.txt");
+  EXPECT_EQ(list.IndexOf("C.TXT"), 3);
+  EXPECT_EQ(list.IndexOf("a.txt"), 1);
+  EXPECT_EQ(list.DistinctCount(), 3);
+  EXPECT_EQ(ListOf({}).DistinctCount(), 0);
+}
+
 TEST(TextList, AListMovedAwayIsEmptyAndTakesEntriesAgain) {
   TTextList list = ListOf({"a.txt", "b.txt"});
   const TTextList taken = std::move(list);

@@ -1,3 +1,4 @@
+#include "base/data_store.h"
 #include "base/run_state.h"
 #include "platform/dos/drive_map.h"
 #include "platform/dos/file_system.h"
@@ -37,6 +38,27 @@ TEST(StoredNames, KeepsSortedWithAPrefixFirst) {
   EXPECT_EQ(sorted, (std::vector<std::string>{"a", "AB", "b", "Z", "\x84"}));
   EXPECT_TRUE(names.Contains("ab"));
   EXPECT_FALSE(names.Contains("\x8E"));
+}
+
+// Names of the list looked at are stored names without being added; a name
+// added by hand that the list takes in later still counts once.
+TEST(StoredNames, CountTheNamesOfTheListTheyLookAtOnce) {
+  TTextList list;
+  TStoredNames names(list);
+  names.Add("c.txt");
+  for (const char* name : {"b.txt", "A.TXT", "B.TXT", "C.TXT"}) list.Add(name);
+  EXPECT_EQ(names.Count(), 3);
+  EXPECT_TRUE(names.Contains("a.txt"));
+  EXPECT_FALSE(names.Contains("d.txt"));
+  EXPECT_EQ(names.Names(), (std::vector<std::string>{"A.TXT", "b.txt", "C.TXT"}));  // as the list first holds them
+  names.Add("a.txt");  // held by the list already
+  names.Add("d.txt");
+  EXPECT_EQ(names.Count(), 4);
+  names.Clear();
+  EXPECT_EQ(names.Count(), 3);  // the list's names go only with the list
+  list.Clear();
+  EXPECT_EQ(names.Count(), 0);
+  EXPECT_TRUE(names.Names().empty());
 }
 
 TEST(RunState, NumberToStringGivesPlainDecimalText) {

@@ -12,7 +12,7 @@
 #include "checking/progress_window.h"
 #include "checking/summary_window.h"
 #include "filebox/file_open_dialog.h"
-#include "lists/comment_editor.h"
+#include "checking/comment_editor.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/application.h"
 #include "platform/ui/help.h"
@@ -115,7 +115,11 @@ class MainWindowTest : public ::testing::Test {
       return ui::cmCancel;  // "~Close"
     }
     if (showing.form == Form9 && inComments) inComments(*Form9);
-    if (showing.form == Form5) heldAtMissingFiles = Form1->InputHeld();
+    if (showing.form == Form5) {
+      heldAtMissingFiles = Form1->InputHeld();
+      missingShown = Form5->ListBox1->Items();
+      missingCaption = Form5->GroupBox1->Caption();
+    }
     if (showing.form == Form5 || showing.form == Form6 || showing.form == InfoDataForm || showing.form == Form9)
       return ui::cmOK;
     return RunHarness::kPassOn;
@@ -134,6 +138,8 @@ class MainWindowTest : public ::testing::Test {
   std::vector<std::string> shownForms;
   std::vector<std::string> summaries;
   bool heldAtMissingFiles = false;
+  std::vector<std::string> missingShown;  // the rows of the missing-files window at its last showing
+  std::string missingCaption;
 };
 
 // Every control the window's state rules set, in one line.
@@ -234,6 +240,23 @@ TEST_F(MainWindowTest, AListSelectsItsFilesByNameWithoutCaseAndCollectsTheMissin
   EXPECT_TRUE(heldAtMissingFiles);  // nothing may empty the store while the list loads
   EXPECT_FALSE(form.InputHeld());
   EXPECT_FALSE(Form7->WindowOpen());
+}
+
+// A name twice is missing twice; a name whose only other case was taken by
+// its exact name is missing; a name in another case of a file is found.
+TEST_F(MainWindowTest, TheMissingFilesWindowListsExactlyTheMissingNamesInListOrder) {
+  drive.WriteFile("DATA/gone.sfv",
+                  "z.bin 00000000\r\nA.TXT 352441C2\r\nb.bin 00000000\r\nc.TXT 352441C2\r\n"
+                  "a.txt 352441C2\r\nz.bin 00000000\r\n\x84.bin 00000000\r\n");
+  Start();
+  OptionRecord.PopupNotFound = true;
+  LoadList("DATA\\gone.sfv");
+
+  const std::vector<std::string> missing{"z.bin", "A.TXT", "b.bin", "z.bin", "\x84.bin"};
+  EXPECT_EQ(Texts(InfoData.lbFileNotFound), missing);
+  EXPECT_EQ(missingShown, missing);
+  EXPECT_EQ(missingCaption, "5 File(s) could not be found");
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"a.txt", "c.txt"}));
 }
 
 TEST_F(MainWindowTest, NextWithNothingSelectedKeepsTheList) {

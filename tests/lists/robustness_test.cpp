@@ -6,6 +6,7 @@
 #include "base/data_store.h"
 #include "base/error_text.h"
 #include "lists/list_files.h"
+#include "base/utilities.h"
 #include "checking/md5_file_digest.h"
 #include "settings/option_file.h"
 #include "base/run_state.h"

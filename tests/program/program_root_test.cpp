@@ -3,7 +3,7 @@
 #include "checking/bug_report.h"
 #include "checking/data_store_window.h"
 #include "base/run_state.h"
-#include "lists/comment_editor.h"
+#include "checking/comment_editor.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "support/beep_counter.h"

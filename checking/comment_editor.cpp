@@ -1,4 +1,4 @@
-#include "lists/comment_editor.h"
+#include "checking/comment_editor.h"
 
 #include "lists/comment_memo.h"
 #include "platform/dos/result_codes.h"

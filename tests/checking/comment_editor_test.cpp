@@ -1,4 +1,4 @@
-#include "lists/comment_editor.h"
+#include "checking/comment_editor.h"
 #include "lists/comment_memo.h"
 #include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
