@@ -1,11 +1,16 @@
 #include "base/data_store.h"
 
 #include "base/run_state.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/application.h"
 
 #include <utility>
 
 TInfoDataStore InfoData;
+
+namespace {
+const dos::StateReset kReset(dos::ResetStage::Program, [] { InfoData = TInfoDataStore{}; });
+}  // namespace
 
 int TTextList::Add(std::string text) {
   ui::AssertGuiThread("the working data store");

@@ -2,6 +2,7 @@
 
 #include "platform/dos/letter_case.h"
 #include "platform/dos/program_path.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/application.h"
 #include "platform/ui/fonts.h"
 
@@ -22,6 +23,22 @@ std::uint8_t LogEnabled = 0;
 dos::File LogFile;
 std::string LogFileName;
 std::optional<ui::TFont> ProgramFont;
+
+namespace {
+const dos::StateReset kReset(dos::ResetStage::Program, [] {
+  ChecksumMode = 0;
+  CommentBlockRead = 0;
+  TotalCount = 0;
+  GoodCount = 0;
+  BadCount = 0;
+  CurrentFolder.clear();
+  LogEnabled = 0;
+  LogFile.Close();
+  LogFileName.clear();
+  ProgramFont.reset();
+  GlobalsUnitInit();  // the mode flags, ProgramDir and StoredNames
+});
+}  // namespace
 
 void TStoredNames::Add(const std::string& name) {
   ui::AssertGuiThread("StoredNames");

@@ -6,6 +6,7 @@
 #include "platform/dos/folder_tree.h"
 #include "platform/dos/os2_path.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 
@@ -17,6 +18,11 @@ TDateTimeText DateTimeText;
 TFileInfo FileInfo;
 
 namespace {
+
+const dos::StateReset kReset(dos::ResetStage::Program, [] {
+  DateTimeText = TDateTimeText{};
+  FileInfo = TFileInfo{};
+});
 
 // A number as a text field: cut to the field's width, one digit padded with "0".
 std::string FieldText(std::uint16_t value, std::size_t width) {

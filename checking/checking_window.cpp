@@ -7,6 +7,7 @@
 #include "checking/bug_report.h"
 #include "checking/crc_worker.h"
 #include "checking/details_window.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/modal.h"
 #include "settings/option_file.h"
@@ -22,6 +23,11 @@ namespace {
 const ui::FormClassRegistration<TForm4> kRegistered("TForm4", Form4);
 // This window's unit brings its own table of the status pictures.
 const bool kPictures = (RegisterStatusPictures(), true);
+
+const dos::StateReset kReset(dos::ResetStage::Program, [] {
+  StatusBitmap = ui::TBitmap{};
+  ResultRow = -1;
+});
 
 }  // namespace
 

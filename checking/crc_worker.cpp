@@ -14,6 +14,7 @@
 #include "lists/list_files.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/sound.h"
@@ -29,6 +30,8 @@ TCRCThread* CRCThread = nullptr;
 std::atomic<std::uint8_t> SkipRequested{0};
 
 namespace {
+
+const dos::StateReset kReset(dos::ResetStage::Program, [] { SkipRequested = 0; });
 
 // The current file's texts, from its reading to its row.
 struct FileChecksums {

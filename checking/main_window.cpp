@@ -23,6 +23,7 @@
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_map.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/help.h"
@@ -40,6 +41,7 @@ std::string StartFolder;
 namespace {
 
 const ui::FormClassRegistration<TForm1> kRegistered("TForm1", Form1);
+const dos::StateReset kReset(dos::ResetStage::Program, [] { StartFolder.clear(); });
 
 constexpr int kHelpPanel = 8;
 constexpr int kProgressLinger = 100;  // ms the full progress bar stays after selecting

@@ -4,6 +4,7 @@
 #include "base/utilities.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 
@@ -12,6 +13,8 @@
 std::atomic<std::uint8_t> MD5CancelRequested{0};
 
 namespace {
+
+const dos::StateReset kReset(dos::ResetStage::Program, [] { MD5CancelRequested = 0; });
 
 // What a lookup does not find may still be there as no plain file (a pipe, a
 // device): the open says why it is refused. What is not there is code 2.

@@ -11,6 +11,7 @@
 #include "lists/list_files.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/modal.h"
@@ -28,6 +29,13 @@ namespace {
 const ui::FormClassRegistration<TMD5Form> kRegistered("TMD5Form", MD5Form);
 // This window's unit brings its own copy of the status pictures.
 const bool kPictures = (RegisterStatusPictures(), true);
+
+const dos::StateReset kReset(dos::ResetStage::Program, [] {
+  MD5ComputedDigest.clear();
+  MD5ExpectedDigest.clear();
+  MD5StatusBitmap = ui::TBitmap{};
+  MD5ResultRow = -1;
+});
 
 // The digest moves the window's bar and gives the windows their turn before
 // every block. Both happen at most 25 times a second: the bar repaints at once

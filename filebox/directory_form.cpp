@@ -1,12 +1,21 @@
 #include "filebox/directory_form.h"
 
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/class_registry.h"
 
 std::string Form10Folder;
 // Without a start mask the first listing would find no file at all.
 std::string Form10FileMask = "*.*";
 ui::TBitmap Form10Icon;
+
+namespace {
+const dos::StateReset kReset(dos::ResetStage::Program, [] {
+  Form10Folder.clear();
+  Form10FileMask = "*.*";
+  Form10Icon = ui::TBitmap{};
+});
+}  // namespace
 
 namespace {
 

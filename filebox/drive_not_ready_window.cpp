@@ -1,6 +1,7 @@
 #include "filebox/drive_not_ready_window.h"
 
 #include "base/run_state.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/sound.h"
 
@@ -10,6 +11,7 @@ char NotReadyDrive = 0;
 namespace {
 
 const ui::FormClassRegistration<TErrorForm1> kRegistered("TErrorForm1", ErrorForm1);
+const dos::StateReset kReset(dos::ResetStage::Program, [] { NotReadyDrive = 0; });
 
 }  // namespace
 

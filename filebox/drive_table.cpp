@@ -1,12 +1,15 @@
 #include "filebox/drive_table.h"
 
 #include "platform/dos/drive_devices.h"
+#include "platform/dos/state_reset.h"
 
 #include <cstdlib>
 
 std::array<TDriveTableEntry, 27> DriveTable{};
 
 namespace {
+
+const dos::StateReset kReset(dos::ResetStage::Program, [] { DriveTable = {}; });
 
 // A text as a fixed field holds it: at most 255 characters.
 std::string Field255(const std::string& text) { return text.substr(0, 255); }

@@ -10,6 +10,7 @@
 #include "platform/dos/current_folder.h"
 #include "platform/dos/drive_map.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/modal.h"
 
@@ -23,6 +24,17 @@ ui::TBitmap EntryBitmap, DisketteBitmap, FixedDriveBitmap, CDROMBitmap, FixedOth
 namespace {
 
 const ui::FormClassRegistration<TMyFileOpenDialog> kRegistered("TMyFileOpenDialog", MyFileOpenDialog);
+
+void ClearPictures() {
+  for (ui::TBitmap* bitmap : {&EntryBitmap, &DisketteBitmap, &FixedDriveBitmap, &CDROMBitmap, &FixedOtherBitmap,
+                              &RemovableBitmap, &DefaultDriveBitmap, &FolderBitmap})
+    bitmap->Clear();
+}
+
+const dos::StateReset kReset(dos::ResetStage::Program, [] {
+  CurrentDir.clear();
+  ClearPictures();
+});
 
 constexpr std::uint8_t kFolderMask = dos::faDirectory;
 constexpr std::uint8_t kFileMask =
@@ -192,11 +204,7 @@ void TMyFileOpenDialog::FileBoxFormOnCreate(ui::TObject*) {
   FillDriveTabs();
 }
 
-void TMyFileOpenDialog::FileBoxFormOnDestroy(ui::TObject*) {
-  for (ui::TBitmap* bitmap : {&EntryBitmap, &DisketteBitmap, &FixedDriveBitmap, &CDROMBitmap, &FixedOtherBitmap,
-                              &RemovableBitmap, &DefaultDriveBitmap, &FolderBitmap})
-    bitmap->Clear();
-}
+void TMyFileOpenDialog::FileBoxFormOnDestroy(ui::TObject*) { ClearPictures(); }
 
 void TMyFileOpenDialog::FileBoxFormOnSetupShow(ui::TObject*) {
   if (ProgramFont) SetFont(*ProgramFont);

@@ -1,6 +1,19 @@
 #include "lists/comment_memo.h"
 
+#include "platform/dos/state_reset.h"
+
+#include <new>
+
 TCommentMemo CommentMemo;
+
+namespace {
+// The memo is one object for the whole program, and its read-only mark is
+// never cleared while the program runs: only a new object is fresh.
+const dos::StateReset kReset(dos::ResetStage::Program, [] {
+  CommentMemo.~TCommentMemo();
+  new (&CommentMemo) TCommentMemo();
+});
+}  // namespace
 
 std::vector<std::string> TCommentMemo::Lines() const {
   std::lock_guard lock(mutex_);

@@ -9,6 +9,7 @@
 #include "platform/dos/file_system.h"
 #include "platform/dos/replacing_file.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 #include "platform/dos/text_reader.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
@@ -73,6 +74,7 @@ enum class ListLineFormat { Sfv, Md5 };
 enum class ReadOutcome { Done, ReadFailed, CommentBlockFailed };
 
 bool ListReadRunning = false;
+const dos::StateReset kReset(dos::ResetStage::Program, [] { ListReadRunning = false; });
 
 class TListReadGuard {
  public:

@@ -2,6 +2,7 @@
 
 #include "settings/numbers.h"
 #include "settings/option_file.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/string_table.h"
 
 #include <algorithm>
@@ -11,6 +12,11 @@ std::uint16_t FontDialogStringBase = 0;
 TNewFontDialog* FontDialog = nullptr;
 
 namespace {
+
+const dos::StateReset kReset(dos::ResetStage::Program, [] {
+  FontDialogStringBase = 0;
+  FontDialog = nullptr;
+});
 
 constexpr const char* kSystemDefault = ui::kSystemDefaultFont;
 constexpr int kLightGrey = 0xCCCCCC;

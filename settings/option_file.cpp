@@ -7,6 +7,7 @@
 #include "platform/dos/file_system.h"
 #include "platform/dos/replacing_file.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/modal.h"
 
@@ -173,6 +174,12 @@ namespace {
 
 // Set while the file on disk could not be read, so that it is never replaced.
 bool keepFileOnDisk = false;
+
+const dos::StateReset kReset(dos::ResetStage::Program, [] {
+  OptionRecord = TOptionRecord{};
+  AudioDevice.SetFileName({});
+  keepFileOnDisk = false;
+});
 
 struct WriteTexts {
   const char* create;

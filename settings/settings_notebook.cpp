@@ -6,6 +6,7 @@
 #include "settings/icon_preview.h"
 #include "settings/numbers.h"
 #include "settings/option_file.h"
+#include "platform/dos/state_reset.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/help.h"
 #include "platform/ui/modal.h"
@@ -26,6 +27,13 @@ TimerModeSwitch& TimerSwitch() {
   static TimerModeSwitch timerSwitch;
   return timerSwitch;
 }
+
+const dos::StateReset kReset(dos::ResetStage::Program, [] {
+  NotebookDlg1 = nullptr;
+  TimerRunning = 0;
+  PreviewBitmap = ui::TBitmap{};
+  TimerSwitch() = nullptr;
+});
 
 constexpr const char* kStartTimer = "~Start Timer";
 constexpr const char* kStopTimer = "~Stop Timer";

@@ -1,5 +1,7 @@
 #include "platform/dos/clock.h"
 
+#include "platform/dos/state_reset.h"
+
 #include <langinfo.h>
 #include <locale.h>
 
@@ -39,6 +41,12 @@ FormatState& Formats() {
   static FormatState state;
   return state;
 }
+
+const StateReset kReset(ResetStage::Services, [] {
+  installedClock.store(nullptr);
+  installedHalt.store(nullptr);
+  ResetNationalFormats();
+});
 
 // One strftime conversion after the "%" at pos, with GNU flags and width skipped.
 struct Conversion {

@@ -4,6 +4,7 @@
 #include "platform/dos/letter_case.h"
 #include "platform/dos/name_lookup.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 
 #include <algorithm>
 #include <optional>
@@ -81,6 +82,7 @@ class MapDevices final : public DriveDevices {
 };
 
 DriveDevices* replacement = nullptr;
+const StateReset kReset(ResetStage::Services, [] { replacement = nullptr; });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "platform/dos/posix_file_system.h"
 #include "platform/dos/result_codes.h"
+#include "platform/dos/state_reset.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +15,7 @@ namespace dos {
 namespace {
 
 std::atomic<FileSystem*> installed{nullptr};
+const StateReset kReset(ResetStage::Services, [] { installed.store(nullptr); });
 
 std::vector<std::string> SplitPatterns(const std::string& mask) {
   std::vector<std::string> patterns;

@@ -1,6 +1,7 @@
 #include "platform/ui/hint_window.h"
 
 #include "platform/ui/qt_convert.h"
+#include "platform/dos/state_reset.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -273,6 +274,17 @@ void FreeHintWindow() {
 }
 
 void InstallHints() { HintMachinery::Instance().Install(); }
+
+namespace {
+// The application's hints as they start: no hint window, the class library's own class.
+const dos::StateReset kReset(dos::ResetStage::Services, [] {
+  FreeHintWindow();
+  SetHintWindowClass(nullptr);
+  SetHintPosition(1);
+  SetHintPenColor(clInfoText);
+  SetHintColor(clInfo);
+});
+}  // namespace
 
 void SetObjectHint(QObject& object, const std::string& hint) {
   object.setProperty(kHintProperty, QByteArray::fromStdString(hint));

@@ -1,12 +1,17 @@
 #pragma once
 // A service with a real implementation that a test may replace: Current()
 // gives the replacement when one is set, else the real one, made at first use.
+// Declared at namespace scope only: the state reset puts the real one back.
+
+#include "platform/dos/state_reset.h"
 
 namespace ui {
 
 template <class Interface, class Real>
 class Replaceable {
  public:
+  Replaceable() : reset_(dos::ResetStage::Services, [this] { Replace(nullptr); }) {}
+
   Interface& Current() {
     static Real real;
     return replacement_ ? *replacement_ : real;
@@ -15,6 +20,7 @@ class Replaceable {
 
  private:
   Interface* replacement_ = nullptr;
+  dos::StateReset reset_;
 };
 
 }  // namespace ui

@@ -5,8 +5,9 @@
 //   class MyTest : public ProgramTest {};           // fresh globals, no forms
 //   TEST_F(MyTest, X) { CreateForms(); InfoDataForm->ShowModal(); ... }
 //
-// Add a new global or replaceable service of the program to
-// ResetProgramState, so that no test sees what an earlier one left behind.
+// A new global of the program registers its reset beside its definition
+// (platform/dos/state_reset.h), so that no test sees what an earlier one left
+// behind; a replaceable service of the layer (ui::Replaceable) does so by itself.
 
 #include "program/program_root.h"
 
