@@ -40,6 +40,10 @@ struct FileChecksums {
 };
 
 constexpr std::chrono::milliseconds kProgressEvery{40};
+// Rows and labels reach the window at most this often, each turn with all that
+// came since the last: every turn is a layout and a paint of the window, which
+// took the GUI thread longer than a small file takes the worker.
+constexpr std::chrono::milliseconds kTurnEvery{40};
 
 // Rows wait here until the GUI thread takes them, all that have come by then
 // at once, so that a run of many small files does not wait on the window.
@@ -62,7 +66,7 @@ class RowHandOver {
       std::lock_guard lock(mutex_);
       pending_.push_back({status, std::move(name), std::move(checksum), std::move(info)});
     }
-    ui::UpdateOnGuiThread(this, [this] { Flush(); });
+    ui::UpdateOnGuiThread(this, [this] { Flush(); }, kTurnEvery);
   }
 
  private:
@@ -80,6 +84,8 @@ class RowHandOver {
       rows.swap(pending_);
     }
     if (rows.empty()) return;
+    // The symbol view takes the whole batch in one insertion.
+    form_.ListView1->BeginUpdate();
     form_.BitmapListBox1->BeginUpdate();
     for (const Row& row : rows) {
       if (row.checksum) InfoData.lbFilesChecksum.Add(*row.checksum);
@@ -89,6 +95,7 @@ class RowHandOver {
         form_.SHOWSTATUS(row.status, row.name);
     }
     form_.BitmapListBox1->EndUpdate();
+    form_.ListView1->EndUpdate();
   }
 
   TForm4& form_;
@@ -129,7 +136,7 @@ struct TCRCThread::Run {
 
   // The label and the bar follow the run; only the latest value of each is shown.
   void ShowLabel(ui::TLabel* label, std::string text) {
-    ui::UpdateOnGuiThread(label, [label, text = std::move(text)] { label->SetCaption(text); });
+    ui::UpdateOnGuiThread(label, [label, text = std::move(text)] { label->SetCaption(text); }, kTurnEvery);
   }
   // The bar repaints at once at every new percentage, which kept the GUI
   // thread busier than the worker's reading; 25 steps a second look the same.

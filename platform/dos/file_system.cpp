@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <set>
+#include <iterator>
 #include <utility>
 
 namespace dos {
@@ -127,24 +127,27 @@ void DirSearch::Close() {
   next_ = 0;
 }
 
-int FileSystem::ListFileNames(const std::string& pattern, std::uint8_t attrMask, std::vector<std::string>& names) {
+int FileSystem::ListFileNames(const std::string& pattern, std::vector<std::string>& names) {
   names.clear();
   std::vector<SearchRec> entries;
-  const int code = List(pattern, attrMask, entries);
-  for (SearchRec& entry : entries)
-    if ((entry.Attr & faDirectory) == 0) names.push_back(std::move(entry.Name));
+  const int code = List(pattern, faHidden, entries);
+  for (const SearchRec& entry : entries)
+    if ((entry.Attr & faDirectory) == 0) names.push_back(entry.Name);
   return code;
 }
 
 std::vector<std::string> FileNames(const std::string& folder, const std::string& mask) {
-  std::set<std::string, NameOrder> names;
+  std::vector<std::string> names;
   const std::string prefix = folder.empty() || folder.back() == '\\' ? folder : folder + '\\';
+  std::vector<std::string> matching;
   for (const std::string& pattern : SplitPatterns(mask)) {
-    std::vector<std::string> found;
-    if (CurrentFileSystem().ListFileNames(prefix + pattern, faHidden, found) != NO_ERROR) continue;
-    for (std::string& name : found) names.insert(std::move(name));
+    if (CurrentFileSystem().ListFileNames(prefix + pattern, matching) != NO_ERROR) continue;
+    names.insert(names.end(), std::make_move_iterator(matching.begin()), std::make_move_iterator(matching.end()));
   }
-  return {names.begin(), names.end()};
+  // A name that several patterns match is listed once.
+  std::sort(names.begin(), names.end(), NameOrder{});
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 int Erase(const std::string& path) { return CurrentFileSystem().Erase(ExpandPath(path)); }

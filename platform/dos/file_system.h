@@ -87,10 +87,10 @@ class FileSystem {
   // by name, letters without case, "." and ".." first. No match is success
   // with no entries.
   virtual int List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) = 0;
-  // The names of what List gives that is no folder, in no particular order.
-  // This one asks List; a real file system can answer without a status query
-  // per entry.
-  virtual int ListFileNames(const std::string& pattern, std::uint8_t attrMask, std::vector<std::string>& names);
+  // The names of what List(pattern, faHidden) gives that are no folders, in
+  // its order. The real file system asks for no entry's status where the
+  // folder's listing already says it is a plain file.
+  virtual int ListFileNames(const std::string& pattern, std::vector<std::string>& names);
   // A walk over a folder tree by handles, so that a folder costs the same at
   // any depth. OpenFolder opens the folder a path names; OpenSubfolder opens
   // a folder by its name as its open parent lists it, never through a

@@ -326,94 +326,80 @@ int PosixFileSystem::RemoveDir(const std::string& path) {
 
 namespace {
 
-// The folder of a search pattern ("C:\DATA\*.SFV"), open for reading.
-struct SearchedFolder {
-  int Code = NO_ERROR;
-  FoundPath Found;
-  std::string NamePattern;
-  std::unique_ptr<DIR, int (*)(DIR*)> Dir{nullptr, closedir};
-};
-
-SearchedFolder OpenSearchedFolder(const std::string& pattern) {
-  SearchedFolder folder;
+// Calls consider(dirFd, name, path, kind, mountCheck) for each entry of the
+// folder a pattern searches whose name matches it: path is the name within
+// dirFd (no walk along the folder's path for every entry), kind the type the
+// listing tells (DT_UNKNOWN when it does not). "." and ".." come last, by
+// their whole paths, for a folder that is no root.
+template <class Consider>
+int ForEachMatch(const std::string& pattern, Consider consider) {
   std::size_t slash = pattern.find_last_of('\\');
-  if (slash == std::string::npos || !ParseFullPath(pattern)) {
-    folder.Code = ERROR_PATH_NOT_FOUND;
-    return folder;
-  }
-  folder.NamePattern = pattern.substr(slash + 1);
-  folder.Found = FindPath(pattern.substr(0, std::max<std::size_t>(slash, 3)));
-  folder.Code = folder.Found.Code;
-  if (folder.Code != NO_ERROR) return folder;
+  if (slash == std::string::npos || !ParseFullPath(pattern)) return ERROR_PATH_NOT_FOUND;
+  std::string namePattern = pattern.substr(slash + 1);
+  FoundPath folder = FindPath(pattern.substr(0, std::max<std::size_t>(slash, 3)));
+  if (folder.Code != NO_ERROR) return folder.Code;
   struct stat here {};
-  if (!folder.Found.Exists || stat(folder.Found.Linux.c_str(), &here) != 0 || !S_ISDIR(here.st_mode)) {
-    folder.Code = ERROR_PATH_NOT_FOUND;
-    return folder;
-  }
-  folder.Dir.reset(opendir(folder.Found.Linux.c_str()));
-  if (!folder.Dir) folder.Code = LastError();
-  return folder;
-}
+  if (!folder.Exists || stat(folder.Linux.c_str(), &here) != 0 || !S_ISDIR(here.st_mode)) return ERROR_PATH_NOT_FOUND;
 
-// Calls take(entry) for every entry of the folder but "." and "..", then
-// answers with the error that ended the reading, if any. A name with a
-// backslash in it cannot be written as a drive path (it would name another
-// file), so it never comes.
-template <typename Take>
-int ReadFolder(DIR* dir, Take take) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.Linux.c_str()), closedir);
+  if (!dir) return LastError();
+  const int dirFd = dirfd(dir.get());
   for (;;) {
     errno = 0;
-    dirent* entry = readdir(dir);
+    dirent* entry = readdir(dir.get());
     if (!entry) break;
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != ".." && name.find('\\') == std::string_view::npos) take(*entry);
+    std::string name = entry->d_name;
+    // A name with a backslash in it cannot be written as a drive path; it would name another file.
+    if (name != "." && name != ".." && name.find('\\') == std::string::npos && NameMatchesPattern(namePattern, name))
+      consider(dirFd, name, name, entry->d_type, true);
   }
-  return errno != 0 ? LastError() : NO_ERROR;
+  if (errno != 0) return LastError();
+  if (!folder.IsRoot) {
+    if (NameMatchesPattern(namePattern, ".")) consider(AT_FDCWD, ".", folder.Linux, DT_DIR, false);
+    if (NameMatchesPattern(namePattern, "..")) consider(AT_FDCWD, "..", ParentOf(folder.Linux), DT_DIR, false);
+  }
+  return NO_ERROR;
 }
 
 }  // namespace
 
 int PosixFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) {
   entries.clear();
-  SearchedFolder searched = OpenSearchedFolder(pattern);
-  if (searched.Code != NO_ERROR) return searched.Code;
-  const FoundPath& folder = searched.Found;
-  auto consider = [&](const std::string& name, const std::string& linuxPath, bool mountCheck) {
-    if (!NameMatchesPattern(searched.NamePattern, name)) return;
-    std::optional<SearchRec> rec = EntryOf(linuxPath, name, mountCheck);
-    if (rec && QualifiesFor(rec->Attr, attrMask)) entries.push_back(*rec);
-  };
-  const int code = ReadFolder(searched.Dir.get(), [&](const dirent& entry) {
-    const std::string name = entry.d_name;
-    consider(name, JoinLinuxPath(folder.Linux, name), true);
+  const int code = ForEachMatch(pattern, [&](int dirFd, const std::string& name, const std::string& path,
+                                             unsigned char, bool mountCheck) {
+    std::optional<SearchRec> rec = EntryOf(dirFd, path, name, mountCheck);
+    if (rec && QualifiesFor(rec->Attr, attrMask)) entries.push_back(std::move(*rec));
   });
-  if (code != NO_ERROR) return code;
-  if (!folder.IsRoot) {
-    consider(".", folder.Linux, false);
-    consider("..", ParentOf(folder.Linux), false);
+  if (code != NO_ERROR) {
+    entries.clear();
+    return code;
   }
   std::sort(entries.begin(), entries.end(), SearchOrder);
   return NO_ERROR;
 }
 
-// The folder's own type for each name tells a plain file without a status
-// query; links and entries of unknown type are looked at as List does.
-int PosixFileSystem::ListFileNames(const std::string& pattern, std::uint8_t attrMask,
-                                   std::vector<std::string>& names) {
-  names.clear();
-  SearchedFolder searched = OpenSearchedFolder(pattern);
-  if (searched.Code != NO_ERROR) return searched.Code;
-  return ReadFolder(searched.Dir.get(), [&](const dirent& entry) {
-    std::string name = entry.d_name;
-    if (entry.d_type == DT_DIR || !NameMatchesPattern(searched.NamePattern, name)) return;
-    std::uint8_t attr = IsHiddenName(name) ? faHidden : 0;
-    if (entry.d_type != DT_REG) {
-      std::optional<SearchRec> rec = EntryOf(JoinLinuxPath(searched.Found.Linux, name), name, false);
-      if (!rec) return;
-      attr = rec->Attr;
+// A plain file or a folder is known from the listing; links and anything the
+// listing does not tell take a status query, as List makes them.
+int PosixFileSystem::ListFileNames(const std::string& pattern, std::vector<std::string>& names) {
+  std::vector<SearchRec> files;
+  const int code = ForEachMatch(pattern, [&](int dirFd, const std::string& name, const std::string& path,
+                                             unsigned char kind, bool mountCheck) {
+    if (kind == DT_DIR) return;
+    if (kind == DT_REG) {
+      SearchRec rec;
+      rec.Name = name;
+      files.push_back(std::move(rec));
+      return;
     }
-    if ((attr & faDirectory) == 0 && QualifiesFor(attr, attrMask)) names.push_back(std::move(name));
+    std::optional<SearchRec> rec = EntryOf(dirFd, path, name, mountCheck);
+    if (rec && (rec->Attr & faDirectory) == 0) files.push_back(std::move(*rec));
   });
+  names.clear();
+  if (code != NO_ERROR) return code;
+  std::sort(files.begin(), files.end(), SearchOrder);
+  names.reserve(files.size());
+  for (SearchRec& file : files) names.push_back(std::move(file.Name));
+  return NO_ERROR;
 }
 
 int PosixFileSystem::QueryPath(const std::string& path, PathInfo& info) {

@@ -24,10 +24,10 @@ class PosixFileSystem : public FileSystem {
   int RemoveDir(const std::string& path) override;
 
   int List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) override;
+  int ListFileNames(const std::string& pattern, std::vector<std::string>& names) override;
   int OpenFolder(const std::string& path, int& folder) override;
   int OpenSubfolder(int folder, const std::string& name, int& subfolder) override;
   int ListFolder(int folder, std::uint8_t attrMask, std::vector<SearchRec>& entries) override;
-  int ListFileNames(const std::string& pattern, std::uint8_t attrMask, std::vector<std::string>& names) override;
   int QueryPath(const std::string& path, PathInfo& info) override;
   int FinalPath(const std::string& path, std::string& final) override;
 };

@@ -9,20 +9,22 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
-#include <QTimer>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_THREAD__)
 #include <sanitizer/tsan_interface.h>
@@ -72,9 +74,18 @@ template <class F>
 Arriving(F) -> Arriving<F>;
 
 
+using Clock = std::chrono::steady_clock;
+
+struct PendingUpdate {
+  std::function<void()> fn;
+  std::chrono::milliseconds every{0};  // paced: at most once in this time
+  bool timed = false;                  // a timer runs it when its time comes
+};
+
 struct PendingUpdates {
   std::mutex mutex;
-  std::map<const void*, std::function<void()>> byKey;
+  std::map<const void*, PendingUpdate> byKey;
+  std::map<const void*, Clock::time_point> lastRun;  // of paced keys, while it still counts
 };
 
 PendingUpdates& Pending() {
@@ -82,16 +93,46 @@ PendingUpdates& Pending() {
   return pending;
 }
 
-void RunPending(const void* key) {
+void RunPending(const void* key, bool whenDue = true) {
   std::function<void()> fn;
+  std::optional<std::chrono::milliseconds> wait;
   {
     std::lock_guard lock(Pending().mutex);
     auto found = Pending().byKey.find(key);
     if (found == Pending().byKey.end()) return;
-    fn = std::move(found->second);
-    Pending().byKey.erase(found);
+    PendingUpdate& update = found->second;
+    if (update.every.count() > 0) {
+      const Clock::time_point now = Clock::now();
+      std::erase_if(Pending().lastRun, [&](const auto& run) { return now - run.second >= update.every; });
+      const auto last = Pending().lastRun.find(key);
+      if (whenDue && last != Pending().lastRun.end()) {
+        if (update.timed) return;
+        update.timed = true;
+        wait = std::chrono::ceil<std::chrono::milliseconds>(update.every - (now - last->second));
+      } else {
+        Pending().lastRun[key] = now;
+      }
+    }
+    if (!wait) {
+      fn = std::move(update.fn);
+      Pending().byKey.erase(found);
+    }
+  }
+  if (wait) {
+    QTimer::singleShot(*wait, Qt::PreciseTimer, QCoreApplication::instance(), [key] { RunPending(key, false); });
+    return;
   }
   fn();
+}
+
+// Before a call another thread waits for: what it handed over earlier comes first.
+void RunAllPending() {
+  std::vector<const void*> keys;
+  {
+    std::lock_guard lock(Pending().mutex);
+    for (const auto& entry : Pending().byKey) keys.push_back(entry.first);
+  }
+  for (const void* key : keys) RunPending(key, false);
 }
 
 // Read by every thread that handles events.
@@ -221,6 +262,7 @@ void RunOnGuiThread(const std::function<void()>& fn) {
   std::exception_ptr failure;
   QMetaObject::invokeMethod(app, Arriving{[&] {
                               try {
+                                RunAllPending();
                                 fn();
                               } catch (...) {
                                 failure = std::current_exception();
@@ -238,7 +280,7 @@ void RunOnGuiThread(const std::function<void()>& fn) {
   if (failure) std::rethrow_exception(failure);
 }
 
-void UpdateOnGuiThread(const void* key, std::function<void()> fn) {
+void UpdateOnGuiThread(const void* key, std::function<void()> fn, std::chrono::milliseconds every) {
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr || IsGuiThread()) {
     {
@@ -251,7 +293,9 @@ void UpdateOnGuiThread(const void* key, std::function<void()> fn) {
   bool posted;
   {
     std::lock_guard lock(Pending().mutex);
-    auto [entry, inserted] = Pending().byKey.insert_or_assign(key, std::move(fn));
+    auto [entry, inserted] = Pending().byKey.try_emplace(key);
+    entry->second.fn = std::move(fn);
+    entry->second.every = every;
     posted = !inserted;
   }
   if (!posted) {

@@ -3,6 +3,7 @@
 // Only the GUI thread touches widgets; other threads reach them through
 // RunOnGuiThread or, for frequent updates, UpdateOnGuiThread.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,8 +108,11 @@ auto OnGuiThread(F fn) -> decltype(fn()) {
 // Runs fn on the GUI thread soon, without waiting. A later call with the same
 // key replaces a call that has not run yet, so a fast producer cannot flood
 // the GUI thread; updates keep their order against RunOnGuiThread calls made
-// later by the same thread. On the GUI thread fn runs at once.
-void UpdateOnGuiThread(const void* key, std::function<void()> fn);
+// later by the same thread. On the GUI thread fn runs at once. With every, an
+// update of that key runs at most once in that time (the first at once), so
+// the windows repaint what changed at that pace, however fast it changes.
+void UpdateOnGuiThread(const void* key, std::function<void()> fn,
+                       std::chrono::milliseconds every = std::chrono::milliseconds(0));
 
 // Posts an empty call to the GUI thread, so that one sleeping in its event
 // loop looks again at what it waits for.

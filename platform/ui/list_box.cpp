@@ -132,10 +132,20 @@ void TListBox::KeepNoCurrentRowOnFocus() {
   list_->setCurrentIndex(QModelIndex());
 }
 
+// All of them join the widget in one insertion, so a folder of many files is
+// laid out once.
 void TListBox::SetItems(const std::vector<std::string>& items) {
   BeginUpdate();
   Clear();
-  for (const std::string& text : items) Add(text);
+  items_ = items;
+  if (sorted_) std::stable_sort(items_.begin(), items_.end(), SortsBefore);
+  QStringList shown;
+  shown.reserve(static_cast<qsizetype>(items_.size()));
+  for (const std::string& text : items_) shown.push_back(ToDisplay(text));
+  {
+    const QSignalBlocker quiet(list_);
+    list_->addItems(shown);
+  }
   EndUpdate();
 }
 

@@ -4,10 +4,11 @@
 #include "platform/ui/form_description.h"
 #include "platform/ui/qt_convert.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QListWidget>
+#include <QListView>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -47,10 +48,66 @@ struct TListView::Icons {
   std::vector<QIcon> byPicture;
 };
 
+// The view asks for the rows it paints; a node costs two list entries, and
+// nodes added together join the view in one insertion.
+class TListView::Nodes final : public QAbstractListModel {
+ public:
+  Nodes(TListView& view, QObject* parent) : QAbstractListModel(parent), view_(&view) {}
+
+  // The widget may outlive the control; from then on rows show nothing.
+  void Forget() { view_ = nullptr; }
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : shown_; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (view_ == nullptr || !index.isValid() || index.row() >= shown_) return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    const int picture = view_->pictures_[row];
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::ToolTipRole:  // the whole name, however the tile cuts it
+        return ToDisplay(view_->captions_[row]);
+      case Qt::DecorationRole:
+        return picture >= 0 ? QVariant(view_->icons_->byPicture[static_cast<std::size_t>(picture)]) : QVariant();
+      case kPictureRole:
+        return picture;
+      default:
+        return {};
+    }
+  }
+
+  // Announces every node added since the last call.
+  void ShowAdded() {
+    const int count = view_->Count();
+    if (count <= shown_) return;
+    beginInsertRows(QModelIndex(), shown_, count - 1);
+    shown_ = count;
+    endInsertRows();
+  }
+
+  template <class Change>
+  void Reset(Change change) {
+    beginResetModel();
+    change();
+    shown_ = 0;
+    endResetModel();
+  }
+
+  void PicturesChanged() {
+    if (shown_ > 0) emit dataChanged(index(0), index(shown_ - 1), {Qt::DecorationRole});
+  }
+
+ private:
+  TListView* view_;
+  int shown_ = 0;
+};
+
 TListView::TListView(TForm& owner, TControl* parent)
-    : TControl(owner, parent, new QListWidget(ParentWidgetFor(owner, parent))),
-      list_(static_cast<QListWidget*>(Widget())),
+    : TControl(owner, parent, new QListView(ParentWidgetFor(owner, parent))),
+      list_(static_cast<QListView*>(Widget())),
+      nodes_(new Nodes(*this, list_)),
       icons_(std::make_unique<Icons>()) {
+  list_->setModel(nodes_);
   list_->setViewMode(QListView::IconMode);
   list_->setMovement(QListView::Static);
   list_->setResizeMode(QListView::Adjust);
@@ -60,13 +117,14 @@ TListView::TListView(TForm& owner, TControl* parent)
   list_->setUniformItemSizes(true);
   list_->setItemDelegate(new TileDelegate(list_));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setLayoutMode(QListView::Batched);
-  QObject::connect(list_, &QListWidget::itemActivated, Context(),
-                   [this](QListWidgetItem* item) { Raise(OnItemSelect, list_->row(item)); });
+  QObject::connect(list_, &QListView::activated, Context(),
+                   [this](const QModelIndex& index) { Raise(OnItemSelect, index.row()); });
   DeclareEvent("OnItemSelect", OnItemSelect);
 }
 
-TListView::~TListView() = default;
+TListView::~TListView() { nodes_->Forget(); }
 
 int TListView::AddPicture(const TBitmap& picture) {
   for (std::size_t i = 0; i < images_.size(); ++i)
@@ -86,14 +144,16 @@ int TListView::AddNode(const std::string& caption, const TBitmap* picture) {
         images_[static_cast<std::size_t>(pictureIndex)].Image().scaled(BitmapWidth(), BitmapHeight(), Qt::IgnoreAspectRatio)));
   captions_.push_back(caption);
   pictures_.push_back(pictureIndex);
-  // Complete before it joins the list: a change afterwards would be one more
-  // notice to the view for every node.
-  auto* item = new QListWidgetItem(ToDisplay(caption));
-  item->setToolTip(item->text());  // the whole name, however the tile cuts it
-  item->setData(kPictureRole, pictureIndex);
-  if (pictureIndex >= 0) item->setIcon(icons_->byPicture[static_cast<std::size_t>(pictureIndex)]);
-  list_->addItem(item);
+  if (updateDepth_ == 0) ShowAddedNodes();
   return Count() - 1;
+}
+
+void TListView::ShowAddedNodes() { nodes_->ShowAdded(); }
+
+void TListView::BeginUpdate() { ++updateDepth_; }
+
+void TListView::EndUpdate() {
+  if (updateDepth_ > 0 && --updateDepth_ == 0) ShowAddedNodes();
 }
 
 const std::string& TListView::Caption(int index) const {
@@ -107,11 +167,12 @@ int TListView::PictureIndexOf(int index) const {
 }
 
 void TListView::Clear() {
-  list_->clear();
-  captions_.clear();
-  pictures_.clear();
-  images_.clear();
-  icons_->byPicture.clear();
+  nodes_->Reset([this] {
+    captions_.clear();
+    pictures_.clear();
+    images_.clear();
+    icons_->byPicture.clear();
+  });
 }
 
 void TListView::SetBitmapSize(int width, int height) {
@@ -138,16 +199,15 @@ void TListView::UpdateIcons() {
   icons.clear();
   for (const TBitmap& picture : images_)
     icons.emplace_back(QPixmap::fromImage(picture.Image().scaled(width, height, Qt::IgnoreAspectRatio)));
-  for (int row = 0; row < list_->count(); ++row) {
-    const int picture = pictures_[static_cast<std::size_t>(row)];
-    list_->item(row)->setIcon(picture >= 0 ? icons[static_cast<std::size_t>(picture)] : QIcon());
-  }
+  nodes_->PicturesChanged();
 }
 
 void TListView::Select(int index) {
   if (index < 0 || index >= Count()) return;
-  list_->setCurrentRow(index);
-  emit list_->itemActivated(list_->item(index));
+  ShowAddedNodes();
+  const QModelIndex node = nodes_->index(index);
+  list_->setCurrentIndex(node);
+  emit list_->activated(node);
 }
 
 bool TListView::SetProperty(const std::string& name, const FormValue& value) {

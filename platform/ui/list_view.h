@@ -1,7 +1,8 @@
 #pragma once
 // TListView: the symbol list. Each node has a caption and a picture, shown as
 // an icon with its caption below, nodes flowing left to right. Each distinct
-// picture is kept once and drawn stretched to BitmapSize.
+// picture is kept once and drawn stretched to BitmapSize. The view reads the
+// nodes from the control's own lists; no item is made per node.
 
 #include "platform/ui/component.h"
 #include "platform/ui/pictures.h"
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class QListWidget;
+class QListView;
 
 namespace ui {
 
@@ -28,6 +29,10 @@ class TListView : public TControl {
   const std::vector<TBitmap>& Pictures() const { return images_; }
   // Removes every node and every picture.
   void Clear();
+  // Nodes added between the outermost BeginUpdate and its EndUpdate join the
+  // view together, with one layout for all of them.
+  void BeginUpdate();
+  void EndUpdate();
 
   // The size pictures are drawn at. 0 in a dimension takes the size of the
   // first picture the view holds in that dimension.
@@ -42,16 +47,20 @@ class TListView : public TControl {
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
  private:
+  class Nodes;  // what the view shows: the nodes, read from the lists below
   struct Icons;  // each picture drawn at BitmapSize, once
   void UpdateIcons();
+  void ShowAddedNodes();
   int AddPicture(const TBitmap& picture);  // the index of an equal one already held, else a new copy's
-  QListWidget* list_;
+  QListView* list_;
+  Nodes* nodes_;  // owned by the widget
   std::unique_ptr<Icons> icons_;
   std::vector<TBitmap> images_;  // distinct pictures, in order of first use
   std::vector<std::string> captions_;
   std::vector<int> pictures_;
   int bitmapWidth_ = 0;
   int bitmapHeight_ = 0;
+  int updateDepth_ = 0;
 };
 
 }  // namespace ui

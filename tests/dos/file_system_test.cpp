@@ -214,8 +214,7 @@ TEST_F(FileSystemTest, FifosAndSocketsNeverCome) {
   EXPECT_EQ(f.Open("C:\\fifo"), ERROR_ACCESS_DENIED);  // and opening one never hangs
 }
 
-// Every kind of entry, opened for reading as spelt and in another case, and
-// the plain files a folder's name list gives.
+// Every kind of entry, opened for reading as spelt and in another case.
 class EntryKindsTest : public FileSystemTest {
  protected:
   void SetUp() override {
@@ -258,13 +257,28 @@ TEST_F(EntryKindsTest, ReadingOpensPlainFilesAndWhatLinksToThemOnly) {
   }
 }
 
-TEST_F(EntryKindsTest, FileNamesArePlainFilesLinksToThemAndDanglingLinks) {
-  // A dangling link counts as a plain file, as a search shows it.
-  EXPECT_EQ(FileNames("C:\\", "*.*"), (std::vector<std::string>{".hidden", "dangling", "link", "plain", "readonly"}));
-  EXPECT_EQ(FileNames("C:\\", "*.*"), FileNames("C:\\", "*"));
-  EXPECT_EQ(FileNames("C:\\", "p*;l*;*ONLY"), (std::vector<std::string>{"link", "plain", "readonly"}));
-  EXPECT_EQ(FileNames("C:\\FOLDER", "*.*"), std::vector<std::string>{"x"});
-  EXPECT_TRUE(FileNames("C:\\NOFOLDER", "*.*").empty());
+// The folder's own listing names plain files and folders; links and anything
+// else are looked at, so the names stay those a search gives.
+TEST_F(FileSystemTest, FileNamesAreTheSearchesFilesOfEveryKind) {
+  c.WriteFile("D/b.sfv", "");
+  c.WriteFile("D/A.MD5", "");
+  c.WriteFile("D/.hidden.sfv", "");
+  c.WriteFile("D/Sub.sfv/x", "");
+  ASSERT_EQ(symlink("b.sfv", c.Linux("D/link.sfv").c_str()), 0);
+  ASSERT_EQ(symlink("Sub.sfv", c.Linux("D/dirlink.sfv").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", c.Linux("D/dangling.sfv").c_str()), 0);
+  ASSERT_EQ(mkfifo(c.Linux("D/fifo.sfv").c_str(), 0666), 0);
+  struct Case {
+    const char* mask;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"*.*", {".hidden.sfv", "A.MD5", "b.sfv", "dangling.sfv", "link.sfv"}},
+      {"*.sfv", {".hidden.sfv", "b.sfv", "dangling.sfv", "link.sfv"}},
+      {"*.MD5;*.SFV;b.*", {".hidden.sfv", "A.MD5", "b.sfv", "dangling.sfv", "link.sfv"}},  // each name once
+      {"*.none", {}},
+  };
+  for (const Case& cs : cases) EXPECT_EQ(FileNames("C:\\D", cs.mask), cs.names) << cs.mask;
+  EXPECT_EQ(FileNames("C:\\NODIR", "*.*"), std::vector<std::string>{});
 }
 
 TEST_F(FileSystemTest, EraseRefusesReadOnlyFilesAndFolders) {

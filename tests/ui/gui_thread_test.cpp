@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -80,6 +81,35 @@ TEST(GuiThread, UpdatesComeBeforeLaterCallsOfTheSameThread) {
     ui::RunOnGuiThread([&] { shown.push_back(-1); });
   });
   EXPECT_EQ(shown, (std::vector<int>{5, -1}));
+}
+
+// A paced key runs at most once in its time; whatever of it still waits runs
+// before a call the worker then waits for.
+TEST(GuiThread, PacedUpdatesWaitTheirTimeButNotPastALaterCall) {
+  using namespace std::chrono_literals;
+  std::vector<int> shown;  // the GUI thread's
+  std::atomic<int> ran{0};
+  int rows = 0;
+  const auto show = [&](int value) {
+    return [&shown, &ran, value] {
+      shown.push_back(value);
+      ++ran;
+    };
+  };
+  const auto start = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration secondAfter{};
+  RunWorker([&] {
+    ui::UpdateOnGuiThread(&rows, show(1), 300ms);  // the first at once
+    while (ran < 1) std::this_thread::yield();
+    ui::UpdateOnGuiThread(&rows, show(99), 300ms);
+    ui::UpdateOnGuiThread(&rows, show(2), 300ms);  // replaces the one still waiting
+    while (ran < 2) std::this_thread::yield();
+    secondAfter = std::chrono::steady_clock::now() - start;
+    ui::UpdateOnGuiThread(&rows, show(3), 3600s);
+    ui::RunOnGuiThread([&] { shown.push_back(-1); });
+  });
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, -1}));
+  EXPECT_GE(secondAfter, 300ms);
 }
 
 TEST(GuiThread, ProcessMessagesIsANoOpOffTheGuiThread) {

@@ -3,9 +3,11 @@
 #include "platform/ui/list_view.h"
 
 #include <QIcon>
-#include <QListWidget>
+#include <QListView>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,9 +51,11 @@ class ListViewTest : public ::testing::Test {
  protected:
   ViewForm form;
   ui::TListView& view = *form.ListView1;
-  QListWidget& widget = *static_cast<QListWidget*>(view.Widget());
+  QListView& widget = *static_cast<QListView*>(view.Widget());
+  QModelIndex Item(int row) const { return widget.model()->index(row, 0); }
+  QIcon Icon(int row) const { return qvariant_cast<QIcon>(Item(row).data(Qt::DecorationRole)); }
   QSize IconSize(int row) {
-    const QIcon icon = widget.item(row)->icon();
+    const QIcon icon = Icon(row);
     return icon.availableSizes().isEmpty() ? QSize() : icon.availableSizes().front();
   }
 };
@@ -68,11 +72,11 @@ TEST_F(ListViewTest, NodesKeepCaptionsInOrderAndDistinctPicturesOnce) {
   ASSERT_EQ(view.Count(), 4);
   EXPECT_EQ(view.Caption(0), "GOOD.BIN");
   EXPECT_EQ(view.Caption(2), "BAD2.BIN");
-  EXPECT_EQ(widget.item(1)->text(), "BAD.BIN");
+  EXPECT_EQ(Item(1).data().toString(), "BAD.BIN");
   EXPECT_EQ(static_cast<int>(view.Pictures().size()), 2);
   EXPECT_EQ(view.PictureIndexOf(1), view.PictureIndexOf(2));
   EXPECT_EQ(view.PictureIndexOf(3), -1);
-  EXPECT_TRUE(widget.item(3)->icon().isNull());
+  EXPECT_TRUE(Icon(3).isNull());
   EXPECT_THROW(view.Caption(4), std::out_of_range);
 }
 
@@ -103,7 +107,7 @@ TEST_F(ListViewTest, ClearingDropsNodesAndPicturesSoTheNextFirstPictureDecides) 
   view.AddNode("A", &small);
   view.Clear();
   EXPECT_EQ(view.Count(), 0);
-  EXPECT_EQ(widget.count(), 0);
+  EXPECT_EQ(widget.model()->rowCount(), 0);
   EXPECT_EQ(static_cast<int>(view.Pictures().size()), 0);
   view.AddNode("B", &big);
   EXPECT_EQ(view.BitmapWidth(), 24);
@@ -114,12 +118,51 @@ TEST_F(ListViewTest, ChoosingANodeRaisesTheSelectEventWithItsIndex) {
   view.AddNode("A", nullptr);
   view.AddNode("B", nullptr);
   view.Select(1);
-  emit widget.itemActivated(widget.item(0));  // a double-click or Enter
+  emit widget.activated(Item(0));  // a double-click or Enter
   view.Select(7);                              // no such node: nothing
   EXPECT_EQ(form.chosen, (std::vector<int>{1, 0}));
   // Moving the cursor alone chooses nothing.
-  widget.setCurrentRow(1);
+  widget.setCurrentIndex(Item(1));
   EXPECT_EQ(form.chosen.size(), 2u);
+}
+
+// A run's rows come in batches: the view hears of a batch once, and the nodes
+// keep their order and pictures.
+TEST_F(ListViewTest, NodesAddedInAnUpdateJoinTheViewInOneInsertion) {
+  const ui::TBitmap good = Solid(20, 20, Qt::green);
+  const ui::TBitmap bad = Solid(20, 20, Qt::red);
+  view.AddNode("FIRST", &good);
+  std::vector<std::pair<int, int>> insertions;
+  QObject::connect(widget.model(), &QAbstractItemModel::rowsInserted,
+                   [&](const QModelIndex&, int first, int last) { insertions.emplace_back(first, last); });
+
+  view.BeginUpdate();
+  view.BeginUpdate();
+  for (const char* name : {"A", "B", "C"}) view.AddNode(name, name[0] == 'B' ? &bad : &good);
+  view.EndUpdate();
+  EXPECT_EQ(view.Count(), 4);  // the control knows its nodes before the view shows them
+  EXPECT_EQ(view.Caption(3), "C");
+  EXPECT_TRUE(insertions.empty());
+  view.EndUpdate();
+
+  EXPECT_EQ(insertions, (std::vector<std::pair<int, int>>{{1, 3}}));
+  ASSERT_EQ(widget.model()->rowCount(), 4);
+  const std::vector<std::string> captions = {"FIRST", "A", "B", "C"};
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(Item(row).data().toString().toStdString(), captions[static_cast<std::size_t>(row)]);
+    EXPECT_EQ(Item(row).data(Qt::ToolTipRole).toString().toStdString(), captions[static_cast<std::size_t>(row)]);
+    EXPECT_EQ(view.PictureIndexOf(row), row == 2 ? 1 : 0) << row;
+    EXPECT_EQ(Icon(row).pixmap(32, 20).toImage().pixelColor(5, 5), row == 2 ? QColor(Qt::red) : QColor(Qt::green));
+  }
+  view.AddNode("AFTER", nullptr);  // outside an update: at once
+  EXPECT_EQ(insertions.back(), std::make_pair(4, 4));
+
+  view.BeginUpdate();
+  view.AddNode("CHOSEN", nullptr);
+  view.Select(5);  // a node the view has not shown yet can still be chosen
+  view.EndUpdate();
+  EXPECT_EQ(form.chosen, (std::vector<int>{5}));
+  EXPECT_EQ(widget.currentIndex().row(), 5);
 }
 
 TEST_F(ListViewTest, LongNamesKeepTheTileSizeAndShowWholeInTheirHint) {
@@ -130,17 +173,17 @@ TEST_F(ListViewTest, LongNamesKeepTheTileSizeAndShowWholeInTheirHint) {
   form.Show();
   widget.doItemsLayout();
 
-  const QRect first = widget.visualItemRect(widget.item(0));
+  const QRect first = widget.visualRect(Item(0));
   ASSERT_FALSE(first.isEmpty());
   EXPECT_LT(first.width(), widget.viewport()->width() / 2);  // at least two tiles a row, however long a name
   EXPECT_GE(first.width(), 32);                              // never narrower than the picture
-  for (int row = 1; row < 4; ++row) EXPECT_EQ(widget.visualItemRect(widget.item(row)).size(), first.size()) << row;
-  EXPECT_EQ(widget.visualItemRect(widget.item(1)).top(), first.top());  // the long one stays in the first row
+  for (int row = 1; row < 4; ++row) EXPECT_EQ(widget.visualRect(Item(row)).size(), first.size()) << row;
+  EXPECT_EQ(widget.visualRect(Item(1)).top(), first.top());  // the long one stays in the first row
   EXPECT_EQ(widget.textElideMode(), Qt::ElideMiddle);
   EXPECT_FALSE(widget.wordWrap());
 
   for (int row = 0; row < 4; ++row) {
-    const QPoint centre = widget.visualItemRect(widget.item(row)).center();
+    const QPoint centre = widget.visualRect(Item(row)).center();
     EXPECT_EQ(ui::HintAt(widget.viewport(), centre), names[row]) << row;
   }
 }
