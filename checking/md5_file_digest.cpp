@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 
-#include <vector>
+#include <memory>
 
 std::atomic<std::uint8_t> MD5CancelRequested{0};
 
@@ -29,6 +29,42 @@ void FileFailed(TMD5& Engine, const std::string& FileName, int Code) {
   Engine.Error = true;
 }
 
+// The digest of the file into Engine; answers with the file's information as
+// it was found before reading.
+TFileInfo DigestInto(TMD5& Engine, const std::string& FileName, MD5Progress& Progress) {
+  // Its own record: a handler that runs between two reads may look at another file.
+  const TFileInfo info = GetFileInfo(FileName);
+  FileInfo = info;
+  if (info.Found == 0) {
+    FileFailed(Engine, FileName, NotFoundCode(FileName));
+    return info;
+  }
+  Engine.Error = false;
+  dos::File file;
+  if (const int rc = file.Open(FileName, dos::Access::Read); rc != dos::NO_ERROR) {
+    FileFailed(Engine, FileName, rc);
+    return info;
+  }
+  // Not cleared: every byte digested is read first. Most files fill a small
+  // part of it, and clearing it cost as much as digesting them.
+  const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(MD5FileBlockSize);
+  std::int64_t position = 0;
+  for (;;) {
+    Progress.LetWindowsRun();  // once per block, so the percentage need not do it again
+    Progress.SetPosition(PercentOfTotal(position, info.Size));
+    std::size_t got = 0;
+    if (const int rc = file.Read(buffer.get(), MD5FileBlockSize, got); rc != dos::NO_ERROR) {
+      FileFailed(Engine, FileName, rc);
+      return info;
+    }
+    if (got == 0) break;
+    Engine.MD5Update(buffer.get(), got);
+    position += static_cast<std::int64_t>(got);
+    if (MD5CancelRequested != 0 || Progress.CancelRequested()) break;
+  }
+  return info;
+}
+
 }  // namespace
 
 void MD5Progress::LetWindowsRun() { ui::ProcessMessages(); }
@@ -39,34 +75,7 @@ void DigestFile(TMD5& Engine, const std::string& FileName) {
 }
 
 void DigestFile(TMD5& Engine, const std::string& FileName, MD5Progress& Progress) {
-  // Its own record: a handler that runs between two reads may look at another file.
-  const TFileInfo info = GetFileInfo(FileName);
-  FileInfo = info;
-  if (info.Found == 0) {
-    FileFailed(Engine, FileName, NotFoundCode(FileName));
-    return;
-  }
-  Engine.Error = false;
-  dos::File file;
-  if (const int rc = file.Open(FileName, dos::Access::Read); rc != dos::NO_ERROR) {
-    FileFailed(Engine, FileName, rc);
-    return;
-  }
-  std::vector<std::uint8_t> buffer(MD5FileBlockSize);
-  std::int64_t position = 0;
-  for (;;) {
-    Progress.LetWindowsRun();  // once per block, so the percentage need not do it again
-    Progress.SetPosition(PercentOfTotal(position, info.Size));
-    std::size_t got = 0;
-    if (const int rc = file.Read(buffer.data(), buffer.size(), got); rc != dos::NO_ERROR) {
-      FileFailed(Engine, FileName, rc);
-      return;
-    }
-    if (got == 0) break;
-    Engine.MD5Update(buffer.data(), got);
-    position += static_cast<std::int64_t>(got);
-    if (MD5CancelRequested != 0 || Progress.CancelRequested()) break;
-  }
+  DigestInto(Engine, FileName, Progress);
 }
 
 std::string MD5OfFile(const std::string& FileName) {
@@ -75,7 +84,12 @@ std::string MD5OfFile(const std::string& FileName) {
 }
 
 std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress) {
+  TFileInfo info;
+  return MD5OfFile(FileName, Progress, info);
+}
+
+std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress, TFileInfo& Info) {
   TMD5 engine;
-  DigestFile(engine, FileName, Progress);
+  Info = DigestInto(engine, FileName, Progress);
   return engine.Error ? "ERROR" : engine.DigestText();
 }

@@ -3,6 +3,7 @@
 // gives the windows their turn between them, shows an error box for a file
 // that cannot be read, and keeps the file's information in FileInfo.
 
+#include "base/utilities.h"
 #include "engines/md5_engine.h"
 
 #include <atomic>
@@ -40,5 +41,7 @@ void DigestFile(TMD5& Engine, const std::string& FileName);
 void DigestFile(TMD5& Engine, const std::string& FileName, MD5Progress& Progress);
 
 // The file's digest text, or "ERROR" when the file could not be digested.
+// Info: the file's information as the digest found it before reading.
 std::string MD5OfFile(const std::string& FileName);
 std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress);
+std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress, TFileInfo& Info);

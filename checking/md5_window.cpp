@@ -108,13 +108,13 @@ void TMD5Form::ResetRun(std::int32_t last) {
 
 // Only an entry of the list's own folder is opened; any other name is
 // reported as the digest reports a missing file.
-std::string TMD5Form::DigestOf(const std::string& name) {
+std::string TMD5Form::DigestOf(const std::string& name, TFileInfo& info) {
   if (!IsPlainFileName(name)) {
     ui::ErrorBox(ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) + "\r" + name);
     return "ERROR";
   }
   BarProgress progress(*ProgressBar1, lastTurn_);
-  return MD5OfFile(name, progress);
+  return MD5OfFile(name, progress, info);
 }
 
 void TMD5Form::RunCheck() {
@@ -136,13 +136,14 @@ void TMD5Form::RunCheck() {
       if (j == -1 || j > InfoData.lbPreStoredChecksum.Count() - 1) continue;
       MD5ExpectedDigest = InfoData.lbPreStoredChecksum[j];
     }
-    MD5ComputedDigest = DigestOf(name);
+    TFileInfo info;
+    MD5ComputedDigest = DigestOf(name, info);
     if (MD5ComputedDigest == "ERROR") MD5CancelRequested = 1;
     if (MD5CancelRequested != 0) {
       ShowOperationCanceled();
       break;
     }
-    CompareDigest(name);
+    CompareDigest(name, &info);
   }
   digesting_ = false;
 
@@ -169,17 +170,18 @@ std::int32_t TMD5Form::FindStoredEntry(std::int32_t i) {
   return j;
 }
 
-void TMD5Form::CompareDigest(const std::string& FileName) {
+void TMD5Form::CompareDigest(const std::string& FileName, const TFileInfo* known) {
   InfoData.lbFilesChecksum.Add(MD5ComputedDigest);
   MD5ExpectedDigest = UpperCase850(MD5ExpectedDigest);
   if (VerifyMode == 0)
-    ShowStatus(csNewCRC, FileName);
+    ShowStatus(csNewCRC, FileName, known);
   else
-    ShowStatus(MD5ComputedDigest == MD5ExpectedDigest ? csGood : csBad, FileName);
+    ShowStatus(MD5ComputedDigest == MD5ExpectedDigest ? csGood : csBad, FileName, known);
 }
 
-void TMD5Form::ShowStatus(CheckStatus Status, const std::string& FileName) {
-  AddStatusRow({ListView1, BitmapListBox1, &MD5StatusBitmap, &MD5ResultRow}, Status, FileName, TRowStyle::Md5);
+void TMD5Form::ShowStatus(CheckStatus Status, const std::string& FileName, const TFileInfo* known) {
+  AddStatusRow({ListView1, BitmapListBox1, &MD5StatusBitmap, &MD5ResultRow}, Status, FileName, TRowStyle::Md5,
+               known);
 }
 
 void TMD5Form::BitBtn1OnClick(ui::TObject*) { MD5CancelRequested = 1; }

@@ -26,8 +26,10 @@ class TMD5Form : public ui::TForm {
   virtual void RunCheck();
   bool Running() const { return running_; }
 
-  void ShowStatus(CheckStatus Status, const std::string& FileName);
-  void CompareDigest(const std::string& FileName);
+  // known: the file's information as the digest found it, which the row
+  // takes instead of asking again (nullptr: the row asks).
+  void ShowStatus(CheckStatus Status, const std::string& FileName, const TFileInfo* known = nullptr);
+  void CompareDigest(const std::string& FileName, const TFileInfo* known = nullptr);
   std::int32_t FindStoredEntry(std::int32_t i);
 
   void BitBtn1OnClick(ui::TObject* sender);
@@ -50,7 +52,7 @@ class TMD5Form : public ui::TForm {
  private:
   std::int32_t GetLastIndex() const;
   void ResetRun(std::int32_t last);
-  std::string DigestOf(const std::string& name);
+  std::string DigestOf(const std::string& name, TFileInfo& info);
   bool running_ = false;
   bool digesting_ = false;  // the files of the run are under way
   std::optional<std::chrono::steady_clock::time_point> lastTurn_;  // the windows' last turn in this run

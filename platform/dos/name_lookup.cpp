@@ -53,10 +53,15 @@ int DriveRootCode(const std::string& target) {
 // Most paths name what is on disk exactly: then one look-up of the whole path
 // answers for every folder on the way, as the walk by names would, where a
 // run of many files spent most of its time.
-std::optional<std::string> ExactPath(const std::string& target, const std::vector<std::string>& names) {
-  if (names.empty()) return std::nullopt;
+std::string JoinNames(const std::string& target, const std::vector<std::string>& names) {
   std::string joined = target;
   for (const std::string& name : names) joined = JoinLinuxPath(joined, name);
+  return joined;
+}
+
+std::optional<std::string> ExactPath(const std::string& target, const std::vector<std::string>& names) {
+  if (names.empty()) return std::nullopt;
+  std::string joined = JoinNames(target, names);
   struct stat st {};
   if (lstat(joined.c_str(), &st) != 0) return std::nullopt;
   return joined;
@@ -66,6 +71,15 @@ std::optional<std::string> ExactPath(const std::string& target, const std::vecto
 
 std::string JoinLinuxPath(const std::string& dir, const std::string& name) {
   return dir.empty() || dir.back() != '/' ? dir + '/' + name : dir + name;
+}
+
+std::optional<SpeltPath> PathAsSpelt(std::string_view fullOs2Path) {
+  if (fullOs2Path.find('\0') != std::string_view::npos) return std::nullopt;
+  std::optional<Os2Path> path = ParseFullPath(fullOs2Path);
+  if (!path || path->Names.empty()) return std::nullopt;
+  std::optional<Drive> drive = MappedDrive(path->Drive);
+  if (!drive || drive->Target.empty()) return std::nullopt;
+  return SpeltPath{JoinNames(drive->Target, path->Names), path->Names.back()};
 }
 
 FoundPath FindPath(std::string_view fullOs2Path, NameMatch match) {

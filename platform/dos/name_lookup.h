@@ -4,6 +4,7 @@
 
 #include "platform/dos/os2_path.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,16 @@ struct FoundPath {
 enum class NameMatch { CaseFallback, Exact };
 
 FoundPath FindPath(std::string_view fullOs2Path, NameMatch match = NameMatch::CaseFallback);
+
+// The Linux path a full OS/2 path has when every name is spelt as on disk,
+// without looking anything up: a caller's own call on it tells whether it is
+// there, and only what is not there needs FindPath. Nothing for a root, a
+// drive without a folder or a path that does not parse. Name is the last name.
+struct SpeltPath {
+  std::string Linux;
+  std::string Name;
+};
+std::optional<SpeltPath> PathAsSpelt(std::string_view fullOs2Path);
 
 // "dir" + "/" + "name", with no doubled slash after the root.
 std::string JoinLinuxPath(const std::string& dir, const std::string& name);

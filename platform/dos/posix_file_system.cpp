@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace dos {
 namespace {
@@ -37,7 +38,8 @@ bool InOurGroups(gid_t gid) {
 // Read-only is the write bit of the class we belong to, so the answer does
 // not change when we run with rights that ignore it.
 bool IsReadOnly(const struct stat& st) {
-  if (st.st_uid == geteuid()) return (st.st_mode & S_IWUSR) == 0;
+  static const uid_t us = geteuid();  // the program never changes its user
+  if (st.st_uid == us) return (st.st_mode & S_IWUSR) == 0;
   if (InOurGroups(st.st_gid)) return (st.st_mode & S_IWGRP) == 0;
   return (st.st_mode & S_IWOTH) == 0;
 }
@@ -148,10 +150,36 @@ std::optional<std::string> Os2PathOfLinux(const std::string& real) {
   return best;
 }
 
+// Only plain files are opened. The open was non-blocking, so that a FIFO put
+// in place meanwhile could not hang us; for a plain file that flag changes
+// nothing (open(2)), so it stays.
+int KeepIfPlainFile(int fd, int& handle) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return ERROR_ACCESS_DENIED;
+  }
+  handle = fd;
+  return NO_ERROR;
+}
+
+// A file to read named as it is on disk (the common case, a run's every file)
+// takes one open and one fstat. A link, or anything not there as spelt, goes
+// the whole way, so that its answer stays that of the look-up.
+std::optional<int> OpenAsSpelt(const std::string& path, int& handle) {
+  std::optional<SpeltPath> spelt = PathAsSpelt(path);
+  if (!spelt) return std::nullopt;
+  const int fd = open(spelt->Linux.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  if (fd < 0) return std::nullopt;
+  return KeepIfPlainFile(fd, handle);
+}
+
 }  // namespace
 
 int PosixFileSystem::Open(const std::string& path, Access access, bool create, int& handle) {
   handle = -1;
+  if (access == Access::Read && !create)
+    if (std::optional<int> code = OpenAsSpelt(path, handle)) return *code;
   FoundPath found = FindPath(path);
   if (found.Code != NO_ERROR) return found.Code;
   if (found.IsRoot) return ERROR_ACCESS_DENIED;
@@ -162,15 +190,9 @@ int PosixFileSystem::Open(const std::string& path, Access access, bool create, i
   int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
   if (create) flags = O_RDWR | O_CREAT | O_TRUNC;
   // Non-blocking only while opening, so that a FIFO put in place meanwhile cannot hang us.
-  int fd = open(found.Linux.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  const int fd = open(found.Linux.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return LastError();
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    close(fd);
-    return ERROR_ACCESS_DENIED;
-  }
-  handle = fd;
-  return NO_ERROR;
+  return KeepIfPlainFile(fd, handle);
 }
 
 int PosixFileSystem::CreateNew(const std::string& path, int& handle) {
@@ -382,6 +404,14 @@ int PosixFileSystem::ListFileNames(const std::string& pattern, std::vector<std::
 
 int PosixFileSystem::QueryPath(const std::string& path, PathInfo& info) {
   info = PathInfo{};
+  // As spelt on disk, the entry itself answers; FindPath would find the same.
+  if (std::optional<SpeltPath> spelt = PathAsSpelt(path)) {
+    if (std::optional<SearchRec> rec = EntryOf(spelt->Linux, spelt->Name, true)) {
+      info.Exists = true;
+      info.Entry = std::move(*rec);
+      return NO_ERROR;
+    }
+  }
   FoundPath found = FindPath(path);
   if (found.Code != NO_ERROR) return found.Code;
   if (!found.Exists || found.IsRoot) return ERROR_FILE_NOT_FOUND;

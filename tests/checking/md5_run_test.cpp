@@ -11,8 +11,11 @@
 
 #include <QCryptographicHash>
 #include <QWidget>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -74,6 +77,29 @@ TEST_F(Md5RunTest, VerifyRunGivesGoodBadAndWrongFileRows) {
   // A bad row of the MD5 window carries no size.
   EXPECT_EQ(h.md5Form.BitmapListBox1->Item(0), "BAD.BIN " + GetFileInfo("BAD.BIN").DateText + " " +
                                                    GetFileInfo("BAD.BIN").TimeText);
+}
+
+// Each row shows its own file's date and time, as the digest found them: the
+// file is looked up once, not again for its row.
+TEST_F(Md5RunTest, RowsShowTheirFilesInformationFromOneLookUpEach) {
+  const Texts names{"ONE.BIN", "TWO.BIN", "THREE.BIN"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Listed(names[i], names[i]);
+    const std::chrono::sys_seconds stamp = std::chrono::sys_days{std::chrono::year{2001 + static_cast<int>(i)} / 3 / 4} +
+                                           std::chrono::hours{static_cast<int>(i) + 5};
+    const timespec times[2] = {{stamp.time_since_epoch().count(), 0}, {stamp.time_since_epoch().count(), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, h.drive.Linux(names[i]).c_str(), times, 0), 0);
+  }
+  Select(names);
+  FaultyFileSystem counting;
+  h.md5Form.RunCheck();
+  EXPECT_EQ(counting.Calls(FaultyFileSystem::Op::QueryPath), 3);
+  ASSERT_EQ(Rows(), (Statuses{csGood, csGood, csGood}));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const TFileInfo file = GetFileInfo(names[i]);
+    EXPECT_EQ(h.md5Form.BitmapListBox1->Item(static_cast<int>(i)), names[i] + " " + file.DateText + " " + file.TimeText);
+  }
+  EXPECT_NE(GetFileInfo("ONE.BIN").DateText, GetFileInfo("TWO.BIN").DateText);
 }
 
 TEST_F(Md5RunTest, AMissingFileEndsTheRunAfterTheEnginesBox) {

@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ std::string Names(const std::string& pattern, std::uint8_t mask) {
   for (int code = search.FindFirst(pattern, mask, rec); code == NO_ERROR; code = search.FindNext(rec))
     names += (names.empty() ? "" : " ") + rec.Name;
   return names;
+}
+
+std::string UpperCaseAscii(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return s;
 }
 
 SearchRec EntryOf(const std::string& path) {
@@ -180,7 +186,7 @@ TEST_F(FileSystemTest, DotEntriesAreBareFoldersAndMountsAreMarked) {
   ASSERT_EQ(found.size(), 4u);
   EXPECT_EQ(found[0].Name, ".");
   EXPECT_EQ(found[1].Name, "..");
-  for (int i : {0, 1}) {
+  for (const std::size_t i : {0u, 1u}) {
     EXPECT_EQ(found[i].Attr, faDirectory);
     EXPECT_FALSE(found[i].MountPoint);
   }
@@ -206,6 +212,49 @@ TEST_F(FileSystemTest, FifosAndSocketsNeverCome) {
   EXPECT_EQ(QueryPath("C:\\fifo", info), ERROR_FILE_NOT_FOUND);
   File f;
   EXPECT_EQ(f.Open("C:\\fifo"), ERROR_ACCESS_DENIED);  // and opening one never hangs
+}
+
+// Every kind of entry, opened for reading as spelt and in another case.
+class EntryKindsTest : public FileSystemTest {
+ protected:
+  void SetUp() override {
+    c.WriteFile("plain", "plain bytes");
+    c.WriteFile(".hidden", "hidden bytes");
+    c.WriteFile("readonly", "ro bytes");
+    c.WriteFile("folder/x", "");
+    ASSERT_EQ(chmod(c.Linux("readonly").c_str(), 0444), 0);
+    ASSERT_EQ(symlink("plain", c.Linux("link").c_str()), 0);
+    ASSERT_EQ(symlink("folder", c.Linux("dirlink").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", c.Linux("dangling").c_str()), 0);
+    ASSERT_EQ(mkfifo(c.Linux("fifo").c_str(), 0666), 0);
+  }
+};
+
+TEST_F(EntryKindsTest, ReadingOpensPlainFilesAndWhatLinksToThemOnly) {
+  struct Case {
+    const char* name;
+    int code;
+    const char* content;
+  } cases[] = {
+      {"plain", NO_ERROR, "plain bytes"},      {".hidden", NO_ERROR, "hidden bytes"},
+      {"readonly", NO_ERROR, "ro bytes"},      {"link", NO_ERROR, "plain bytes"},
+      {"folder", ERROR_ACCESS_DENIED, ""},     {"dirlink", ERROR_ACCESS_DENIED, ""},
+      {"fifo", ERROR_ACCESS_DENIED, ""},       {"dangling", ERROR_FILE_NOT_FOUND, ""},
+      {"missing", ERROR_FILE_NOT_FOUND, ""},   {"folder\\missing", ERROR_FILE_NOT_FOUND, ""},
+      {"plain\\x", ERROR_PATH_NOT_FOUND, ""}, {"nofolder\\x", ERROR_PATH_NOT_FOUND, ""},
+  };
+  for (const Case& cs : cases) {
+    for (const std::string& spelling : {std::string(cs.name), UpperCaseAscii(cs.name)}) {
+      File f;
+      const std::string path = "C:\\" + spelling;
+      ASSERT_EQ(f.Open(path), cs.code) << path;
+      if (cs.code != NO_ERROR) continue;
+      std::string buffer(32, '\0');
+      std::size_t got = 0;
+      ASSERT_EQ(f.Read(buffer.data(), buffer.size(), got), NO_ERROR);
+      EXPECT_EQ(buffer.substr(0, got), cs.content) << path;
+    }
+  }
 }
 
 // The folder's own listing names plain files and folders; links and anything
