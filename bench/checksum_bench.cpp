@@ -25,7 +25,7 @@ void Throughput(benchmark::State& state, Digest digest, std::size_t bytesPerCall
     benchmark::DoNotOptimize(result);
   }
   if (bytesPerCall == 0) bytesPerCall = buffer.size();
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesPerCall));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytesPerCall));
 }
 
 void Register(const std::string& name, void (*run)(benchmark::State&)) {

@@ -109,7 +109,7 @@ class RowHandOver {
 
 // One run: the worker's copy of the run's lists and its steps.
 struct TCRCThread::Run {
-  Run(TCRCThread& thread, TForm4& form) : thread(thread), form(form), rows(form) {}
+  Run(TCRCThread& worker, TForm4& window) : thread(worker), form(window), rows(window) {}
 
   TCRCThread& thread;
   TForm4& form;

@@ -23,14 +23,14 @@ constexpr std::size_t ClmulMinimum = 256;
 constexpr std::size_t Minimum256 = 512;
 constexpr std::size_t WideMinimum = 1024;
 
-constexpr int Lanes = 8;  // running remainders kept by the folding loop
+constexpr std::size_t Lanes = 8;  // running remainders kept by the folding loop
 constexpr unsigned ChunkBits = 128;
 
 // Every multiplier is worked out by the compiler.
-template <int N>
+template <std::size_t N>
 constexpr std::array<CRCFoldPair, N> MovesBy(unsigned bits) {
   std::array<CRCFoldPair, N> moves{};
-  for (int i = 0; i < N; ++i) moves[static_cast<std::size_t>(i)] = CRCFoldConstants(static_cast<unsigned>(N - i) * bits);
+  for (std::size_t i = 0; i < N; ++i) moves[i] = CRCFoldConstants(static_cast<unsigned>(N - i) * bits);
   return moves;
 }
 // Entry i moves a 16-byte remainder on by Lanes - i chunks.
@@ -168,7 +168,7 @@ std::uint32_t FoldCRC(std::uint32_t crc, const unsigned char* p, std::size_t len
 
   Chunks acc[Lanes];
 #pragma GCC unroll 8
-  for (int i = 0; i < Lanes; ++i) acc[i].Load(p + Width * i);
+  for (std::size_t i = 0; i < Lanes; ++i) acc[i].Load(p + Width * i);
   // The running value stands for the first 32 bits of the message.
   acc[0].AddCrc(crc);
   p += Stride;
@@ -178,14 +178,14 @@ std::uint32_t FoldCRC(std::uint32_t crc, const unsigned char* p, std::size_t len
   kStride.SetMultipliers(CRCFoldConstants(8 * Stride));
   for (; length >= Stride; p += Stride, length -= Stride) {
 #pragma GCC unroll 8
-    for (int i = 0; i < Lanes; ++i) acc[i].Fold(kStride, p + Width * i);
+    for (std::size_t i = 0; i < Lanes; ++i) acc[i].Fold(kStride, p + Width * i);
   }
 
   Chunks sum = acc[Lanes - 1];
 #pragma GCC unroll 8
-  for (int i = 0; i < Lanes - 1; ++i) {
+  for (std::size_t i = 0; i < Lanes - 1; ++i) {
     Chunks k;
-    k.SetMultipliers(Moves[static_cast<std::size_t>(i + 1)]);
+    k.SetMultipliers(Moves[i + 1]);
     sum.AddMoved(acc[i], k);
   }
   Chunks kOne;

@@ -227,8 +227,11 @@ void TNotebookDlg1::OkButtonOnClick(ui::TObject*) {
   r.WaveIoError = CutToStringField(Edit7->Text());
 
   if (ListBox1->Count() > 0) {
-    for (int slot = 0; slot < static_cast<int>(r.SoundPaths.size()); ++slot)
-      r.SoundPaths[slot] = slot < ListBox1->Count() ? CutToStringField(ListBox1->Item(slot)) : std::string();
+    int slot = 0;
+    for (std::string& path : r.SoundPaths) {
+      path = slot < ListBox1->Count() ? CutToStringField(ListBox1->Item(slot)) : std::string();
+      ++slot;
+    }
     r.SoundPathIndex = LowByte(ListBox1->ItemIndex());  // nothing selected: -1, stored as 255
   } else {
     for (std::string& folder : r.SoundPaths) folder.clear();

@@ -131,7 +131,7 @@ void TBitmapListBox::PaintItem(QPainter& painter, int index, const QRect& rect, 
   const auto downward = [&rect](int upperEdge) { return rect.top() + rect.height() - upperEdge; };
   const int picture = PictureIndexOf(index);
   const ui::TBitmap* bitmap =
-      (picture >= 0 && picture < static_cast<int>(bitmapList_.size())) ? &bitmapList_[picture] : nullptr;
+      (picture >= 0 && picture < static_cast<int>(bitmapList_.size())) ? &bitmapList_[static_cast<std::size_t>(picture)] : nullptr;
   const int textHeight = painter.fontMetrics().height();
   const TItemLayout layout = LayoutBitmapItem(frame, bitmap != nullptr, bitmap ? bitmap->Width() : 0,
                                               bitmap ? bitmap->Height() : 0, ScaleBitmap, textHeight);

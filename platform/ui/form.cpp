@@ -262,7 +262,7 @@ constexpr int kMinimumStretch = 40;
 
 double AverageLetterWidth(const QFontMetricsF& metrics) {
   static const QString kLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  return metrics.horizontalAdvance(kLetters) / kLetters.size();
+  return metrics.horizontalAdvance(kLetters) / static_cast<double>(kLetters.size());
 }
 
 bool Overlap(int start1, int length1, int start2, int length2) {

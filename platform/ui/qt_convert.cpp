@@ -29,7 +29,10 @@ constexpr char16_t kCp850High[128] = {
 QString FromCp850(const std::string& bytes) {
   QString s;
   s.reserve(static_cast<qsizetype>(bytes.size()));
-  for (unsigned char c : bytes) s.append(c < 0x80 ? QChar(c) : QChar(kCp850High[c - 0x80]));
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
+    s.append(c < 0x80 ? QChar(c) : QChar(kCp850High[c - 0x80]));
+  }
   return s;
 }
 

@@ -61,7 +61,7 @@ TEST(GetCurrentDateTime, GivesPaddedNumberTextsAndTheJoinedText) {
 
 TEST(GetCurrentDateTime, WrongModeShowsTheErrorBoxAndFillsNothing) {
   FixedClock clock(Moment(2026, 3, 5, 4, 9, 5, 3, 7));
-  for (std::uint8_t mode : {0, 3}) {
+  for (const std::uint8_t mode : {std::uint8_t{0}, std::uint8_t{3}}) {
     BoxRecorder recorder;
     const TDateTimeText t = GetCurrentDateTime(mode);
     ASSERT_EQ(recorder.shown.size(), 1u);

@@ -85,9 +85,9 @@ TEST(AnalogClock, StartsWithItsDefaultsAndIsRegisteredByClassName) {
 }
 
 TEST(AnalogClock, SineTableIsTheRoundedSineWithTheSecondHalfOneAboveTheNegatedFirst) {
-  for (int p = 0; p <= 30; ++p)
-    EXPECT_EQ(ClockSineTable[p], std::lround(std::sin(p * 6 * M_PI / 180) * 1000)) << p;
-  for (int p = 31; p < 60; ++p) EXPECT_EQ(ClockSineTable[p], 1 - ClockSineTable[p - 30]) << p;
+  for (std::size_t p = 0; p <= 30; ++p)
+    EXPECT_EQ(ClockSineTable[p], std::lround(std::sin(static_cast<double>(p) * 6 * M_PI / 180) * 1000)) << p;
+  for (std::size_t p = 31; p < 60; ++p) EXPECT_EQ(ClockSineTable[p], 1 - ClockSineTable[p - 30]) << p;
 }
 
 struct FaceCase {
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaceCase{"no_resolution", {0, 0}, 200, 100, 100, 100},
                     FaceCase{"no_resolution_along_y", {4000, 0}, 41, 37, 37, 37},
                     FaceCase{"negative_resolution", {-1, -1}, 50, 60, 50, 50}),
-    [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FaceCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(AnalogClock, ResizeWithoutAResolutionNeverDivides) {
   // Before the first set-up the resolutions are 0; every size change resizes.

@@ -99,7 +99,7 @@ TEST_F(BadFilesTest, ActsInTheRunsFolderWhateverIsCurrentAndNeverOutsideIt) {
 }
 
 TEST_F(BadFilesTest, WindowListsTheNamesAndItsButtonsFollowAllowActions) {
-  for (std::uint8_t allow : {0, 1}) {
+  for (const std::uint8_t allow : {std::uint8_t{0}, std::uint8_t{1}}) {
     Form6->AllowActions = allow;
     ui::ScopedModalDriver driver([&](ui::ModalShowing&) {
       EXPECT_EQ(Form6->DeleteButton->Enabled(), allow != 0);

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Byte26IsOrdinary", std::string("a\x1A" "b\r\nc", 6), {std::string(";a\x1A" "b", 4), ";c"}},
         LoadCase{"LongLineIsKept", std::string(300, 'x') + "\r\n", {";" + std::string(300, 'x')}},
         LoadCase{"OverlongLineIsCut", std::string(5000, 'y'), {";" + std::string(4096, 'y')}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CommentLoadTwice, AppendsTheLinesTwice) {
   TempDrive drive;

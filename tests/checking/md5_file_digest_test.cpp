@@ -113,7 +113,7 @@ TEST_P(MD5FileFaults, GiveErrorWithTheRealCode) {
 INSTANTIATE_TEST_SUITE_P(Digest, MD5FileFaults,
                          testing::Values(FaultCase{"Open", FaultyFileSystem::Op::Open, dos::ERROR_ACCESS_DENIED},
                                          FaultCase{"Read", FaultyFileSystem::Op::Read, dos::ERROR_READ_FAULT}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // Only what is not there is "not found"; a pipe is there and refused.
 TEST_F(MD5FileTest, APipeGivesTheCodeOfItsRefusalAndAMissingFileCodeTwo) {

@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AutomaticsCase{"both", true, true, true, false, {"delete bad files", "rename bad files"}},
                     // Deleting with confirmation is never done by a pass.
                     AutomaticsCase{"confirm_only", true, false, false, true, {}}),
-    [](const testing::TestParamInfo<AutomaticsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AutomaticsCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TimerPassTest, GoodRunsNeverTouchFiles) {
   OptionRecord.TimerPath = "C:\\TREE\\Z";

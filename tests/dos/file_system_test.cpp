@@ -186,7 +186,7 @@ TEST_F(FileSystemTest, DotEntriesAreBareFoldersAndMountsAreMarked) {
   ASSERT_EQ(found.size(), 4u);
   EXPECT_EQ(found[0].Name, ".");
   EXPECT_EQ(found[1].Name, "..");
-  for (int i : {0, 1}) {
+  for (const std::size_t i : {0u, 1u}) {
     EXPECT_EQ(found[i].Attr, faDirectory);
     EXPECT_FALSE(found[i].MountPoint);
   }

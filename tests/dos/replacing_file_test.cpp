@@ -95,7 +95,7 @@ TEST_F(ReplacingFileTest, ALinkedFileIsReplacedAtItsTargetAndTheLinkStays) {
 }
 
 TEST_F(ReplacingFileTest, TheNewFileKeepsTheOldPermissionBits) {
-  for (mode_t mode : {0600, 0640, 0664, 0755, 0604}) {
+  for (const mode_t mode : {0600u, 0640u, 0664u, 0755u, 0604u}) {
     c.WriteFile("D/LIST.SFV", "old list");
     ASSERT_EQ(chmod(c.Linux("D/LIST.SFV").c_str(), mode), 0);
     ASSERT_EQ(Save("D\\LIST.SFV", "new list"), dos::NO_ERROR) << std::oct << mode;

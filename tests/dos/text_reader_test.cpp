@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"MarkIsTextByDefault", "a\x1A" "b\n", false, {"a\x1A" "b"}},
                     ReadCase{"MarkEndsALineWhenAsked", "a\x1A" "b\n", true, {"a", "b"}},
                     ReadCase{"Empty", "", false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TextReading, LongLinesKeepTheirBeginningAndTheRestIsSkipped) {
   EXPECT_EQ(ReadAll("abcdefgh\nxy\n", false, 3), (Lines{"abc", "xy"}));

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"CDROMEmptyByLockStatus", 5, {dos::dvOther, kRemovable, 0, 0, 0}, dtCDROM, false},
         TableCase{"OpticalRW", 4, {dos::dvOpticalRW, kRemovable, 0}, dtOptical, true},
         TableCase{"Tape", 4, {dos::dvTape, kRemovable, 0}, dtTape, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DriveTable, UnmappedLetterIsInvalid) {
   ScriptedDevices devices;

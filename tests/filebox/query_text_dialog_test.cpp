@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, QueryText,
                          testing::Values(QueryCase{"Ok", Ending::ClickOk, true, "NEW FOLDER"},
                                          QueryCase{"Cancel", Ending::ClickCancel, false, "old"},
                                          QueryCase{"Closed", Ending::CloseWindow, false, "old"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class QueryTextFont : public ProgramTest {};
 

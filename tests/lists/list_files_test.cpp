@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndCase{"EndMarkBetweenEntries", "a.txt 1234ABCD\x1A" "b.txt 5678ABCD", {"a.txt", "b.txt"},
                     {"1234ABCD", "5678ABCD"}},
         LineEndCase{"EmptyLinesSkipped", "\r\n\na.txt 1234ABCD\r\n\r\n", {"a.txt"}, {"1234ABCD"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(ListFilesTest, ALineOverTheLimitKeepsItsBeginningAndTheNextLineIsWhole) {
   const std::string longName(255, 'n');
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"NotHexIsSfv", "G123456789ABCDEF0123456789abcdef *name.bin", std::nullopt, "", 1},
         EntryCase{"Column34OtherIsSfv", kHash + " xname.bin", std::nullopt, "", 1},
         EntryCase{"Column33NotBlankIsSfv", kHash + "**name.bin 1234ABCD", kHash + "**name.bin", "1234ABCD", 1}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(ListFilesTest, MixedListEndsInTheModeOfItsLastEntryLine) {
   ASSERT_TRUE(Read("a.txt 1234ABCD\r\n" + kHash + " *b.bin\r\n\x1A"));
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"OtherCharacter", ";-5 x", {}},
                     SizeCase{"DigitsAfterColumn15", ";             x12", {}},
                     SizeCase{"Separator", ";", {}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // ---- comment blocks ----
 
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Reader, ListCommentBlocks,
                                          BlockCase{"OneBlock240", {240}, false},
                                          BlockCase{"TwoBlocks240", {119, 119}, true},
                                          BlockCase{"TwoBlocks241", {120, 119}, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(ListFilesTest, AFailedBlockLeavesTheMemoAndIsReadAgainAsCommentLines) {
   CommentMemo.Add(";before");
@@ -675,7 +675,7 @@ INSTANTIATE_TEST_SUITE_P(Writer, ListWriterFaults,
                          testing::Values(WriteFaultCase{"DiskFull", FaultyFileSystem::Op::Write, dos::ERROR_DISK_FULL},
                                          WriteFaultCase{"Flush", FaultyFileSystem::Op::Flush, dos::ERROR_WRITE_PROTECT},
                                          WriteFaultCase{"Close", FaultyFileSystem::Op::Close, dos::ERROR_GEN_FAILURE}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(ListWriterTest, SizesOfTwelveDigitsKeepOneBlank) {
   drive_.WriteFile("HUGE.BIN", "");

@@ -145,6 +145,6 @@ INSTANTIATE_TEST_SUITE_P(Peers, ListsOfPeers,
                                          PeerCase{"Md5sumTextCrLf", "md5sum", 0, false, true},
                                          PeerCase{"Md5sumBinary", "md5sum -b", 0, false, false},
                                          PeerCase{"Md5sumBinaryCrLf", "md5sum -b", 0, false, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 }  // namespace

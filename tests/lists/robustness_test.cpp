@@ -94,7 +94,7 @@ TEST_P(ListNames, AreTakenApartByWhereTheyLead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, ListNames, testing::ValuesIn(kNames),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // A list in C:\LISTS, read with that folder current, as the main window does.
 class HostileListTest : public ProgramTest {
@@ -141,7 +141,7 @@ TEST_P(HostileListEntries, AreKeptInTheStoreLikeAnyOtherName) {
 // Names with line ends in them cannot stand in a list line; the empty name is the reader's own case.
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileListEntries,
                          testing::ValuesIn(std::begin(kNames), std::end(kNames) - 1),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 // The guard of the places that open files: what it lets through stays in the folder.
 TEST_F(HostileListTest, NoNameTheGuardLetsThroughReachesAFileOutsideTheListsFolder) {

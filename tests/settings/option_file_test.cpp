@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FontCase{"TooLarge", "Times New Roman", 73, 0, "Times New Roman", 10},
                     FontCase{"Huge", "Helv", 100000, 0, "Helv", 10},
                     FontCase{"LargestNumber", "Helv", 2147483647, 0, "Helv", 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(OptionFileTest, EveryFieldIsReadAndSavedBack) {
   TOptionRecord record;
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Closed: the file is read as it stands, and is too short.
         WrongSizeCase{"Closed", ui::cmCancel, true,
                       {{ui::BoxKind::Error, "Error during Reading Option File\rError Code : 38"}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct FaultCase {
   const char* name;
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SaveReplaceFails", true,
                   [](auto& f, auto& file) { f.Fail(Op::Replace, file, dos::ERROR_ACCESS_DENIED); },
                   SaveOptionFile, "Error during SAVING Option File\rError Code : 5", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(OptionFileTest, UnopenableFileGoesOnWithDefaultsAndIsNeverOverwritten) {
   TOptionRecord mine;

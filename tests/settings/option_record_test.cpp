@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"DetailView", [](auto& r) { r.DetailView = true; }, 0xB1F, {1}},
         FieldCase{"ErrorMode", [](auto& r) { r.ErrorMode = 3; }, 0xB20, {3}},
         FieldCase{"DisableStopTimer", [](auto& r) { r.DisableStopTimer = true; }, 0xB21, {1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(OptionRecord, DefaultsStandAtTheirOffsets) {
   SetDefaultOptions();

@@ -327,7 +327,7 @@ TEST_F(NotebookTest, ATimerIntervalOutOfRangeShowsAndStoresOne) {
 
 // An ErrorMode the notebook has no button for shows none checked and stays.
 TEST_F(NotebookTest, AnErrorModeOutsideOneToThreeChecksNoButtonAndIsKept) {
-  for (std::uint8_t mode : {0, 4, 255}) {
+  for (const std::uint8_t mode : {std::uint8_t{0}, std::uint8_t{4}, std::uint8_t{255}}) {
     OptionRecord = FullRecord();
     OptionRecord.ErrorMode = mode;
     Notebook notebook;

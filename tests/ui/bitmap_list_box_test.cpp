@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"text taller than the item starts at Bottom", {0, 0, 100, 10}, false, 0, 0, false, 30, {}, 2, 0},
         LayoutCase{"room of one pixel never gives a negative height",
                    {0, 0, 100, 1}, true, 8, 8, true, 0, {2, 1, 0, 0}, 15, 1}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<LayoutCase>& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 // --- The control --------------------------------------------------------------
 

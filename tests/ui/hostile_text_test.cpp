@@ -84,7 +84,7 @@ TEST_P(ShownNames, StayPlainTextInLabelsListsAndBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, ShownNames, testing::ValuesIn(kTexts),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 struct BrokenCase {
   const char* what;
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"NegativeCharacterCode", "object F: TF\n  P = #--1\nend"},
                     BrokenCase{"DeepLists", "object F: TF\n  P = " + std::string(100000, '(') + "\nend"},
                     BrokenCase{"DeepObjects", NestedObjects(20000)}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST(BrokenDescriptions, NestingAsDeepAsAnyFormIsRead) {
   std::string text = NestedObjects(30);
