@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 
-#include <memory>
+#include <vector>
 
 std::atomic<std::uint8_t> MD5CancelRequested{0};
 
@@ -29,9 +29,10 @@ void FileFailed(TMD5& Engine, const std::string& FileName, int Code) {
   Engine.Error = true;
 }
 
-// The digest of the file into Engine; answers with the file's information as
-// it was found before reading.
-TFileInfo DigestInto(TMD5& Engine, const std::string& FileName, MD5Progress& Progress) {
+// The digest of the file into Engine, read through Buffer; answers with the
+// file's information as it was found before reading.
+TFileInfo DigestInto(TMD5& Engine, const std::string& FileName, MD5Progress& Progress,
+                     std::vector<std::uint8_t>& Buffer) {
   // Its own record: a handler that runs between two reads may look at another file.
   const TFileInfo info = GetFileInfo(FileName);
   FileInfo = info;
@@ -45,20 +46,20 @@ TFileInfo DigestInto(TMD5& Engine, const std::string& FileName, MD5Progress& Pro
     FileFailed(Engine, FileName, rc);
     return info;
   }
-  // Not cleared: every byte digested is read first. Most files fill a small
-  // part of it, and clearing it cost as much as digesting them.
-  const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(MD5FileBlockSize);
+  if (Buffer.size() < MD5FileBlockSize) Buffer.resize(MD5FileBlockSize);
   std::int64_t position = 0;
   for (;;) {
     Progress.LetWindowsRun();  // once per block, so the percentage need not do it again
     Progress.SetPosition(PercentOfTotal(position, info.Size));
     std::size_t got = 0;
-    if (const int rc = file.Read(buffer.get(), MD5FileBlockSize, got); rc != dos::NO_ERROR) {
+    if (const int rc = file.Read(Buffer.data(), MD5FileBlockSize, got); rc != dos::NO_ERROR) {
       FileFailed(Engine, FileName, rc);
       return info;
     }
+    // Only an empty read ends the file: a read that comes short and a next
+    // one that fails is a file that could not be read.
     if (got == 0) break;
-    Engine.MD5Update(buffer.get(), got);
+    Engine.MD5Update(Buffer.data(), got);
     position += static_cast<std::int64_t>(got);
     if (MD5CancelRequested != 0 || Progress.CancelRequested()) break;
   }
@@ -75,7 +76,8 @@ void DigestFile(TMD5& Engine, const std::string& FileName) {
 }
 
 void DigestFile(TMD5& Engine, const std::string& FileName, MD5Progress& Progress) {
-  DigestInto(Engine, FileName, Progress);
+  std::vector<std::uint8_t> buffer;
+  DigestInto(Engine, FileName, Progress, buffer);
 }
 
 std::string MD5OfFile(const std::string& FileName) {
@@ -85,11 +87,13 @@ std::string MD5OfFile(const std::string& FileName) {
 
 std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress) {
   TFileInfo info;
-  return MD5OfFile(FileName, Progress, info);
+  std::vector<std::uint8_t> buffer;
+  return MD5OfFile(FileName, Progress, info, buffer);
 }
 
-std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress, TFileInfo& Info) {
+std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress, TFileInfo& Info,
+                      std::vector<std::uint8_t>& Buffer) {
   TMD5 engine;
-  Info = DigestInto(engine, FileName, Progress);
+  Info = DigestInto(engine, FileName, Progress, Buffer);
   return engine.Error ? "ERROR" : engine.DigestText();
 }

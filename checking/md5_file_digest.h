@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Set by the MD5 run window's Cancel; a file digest stops after the block in
 // which it sees it. Atomic, so that any thread may set or read it.
@@ -33,15 +34,18 @@ class MD5Progress {
 // that Cancel is seen within a fraction of a millisecond.
 constexpr std::size_t MD5FileBlockSize = 65536;
 
-// Adds the file's bytes to Engine, read in blocks of MD5FileBlockSize, and
-// gives the windows their turn (Progress.LetWindowsRun) before each block. A
-// file that cannot be found, opened or read gives an error box with the
-// system's text and sets Engine.Error.
+// Adds the file's bytes to Engine, read in blocks of MD5FileBlockSize until a
+// read gives none, and gives the windows their turn (Progress.LetWindowsRun)
+// before each block. A file that cannot be found, opened or read gives an
+// error box with the system's text and sets Engine.Error.
 void DigestFile(TMD5& Engine, const std::string& FileName);
 void DigestFile(TMD5& Engine, const std::string& FileName, MD5Progress& Progress);
 
 // The file's digest text, or "ERROR" when the file could not be digested.
 // Info: the file's information as the digest found it before reading.
+// Buffer: the reads' buffer, the caller's, so that a run of many files
+// allocates it once; it grows to MD5FileBlockSize at first use.
 std::string MD5OfFile(const std::string& FileName);
 std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress);
-std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress, TFileInfo& Info);
+std::string MD5OfFile(const std::string& FileName, MD5Progress& Progress, TFileInfo& Info,
+                      std::vector<std::uint8_t>& Buffer);

@@ -114,7 +114,7 @@ std::string TMD5Form::DigestOf(const std::string& name, TFileInfo& info) {
     return "ERROR";
   }
   BarProgress progress(*ProgressBar1, lastTurn_);
-  return MD5OfFile(name, progress, info);
+  return MD5OfFile(name, progress, info, readBuffer_);
 }
 
 void TMD5Form::RunCheck() {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TMD5Form : public ui::TForm {
  public:
@@ -57,6 +58,7 @@ class TMD5Form : public ui::TForm {
   bool digesting_ = false;  // the files of the run are under way
   std::optional<std::chrono::steady_clock::time_point> lastTurn_;  // the windows' last turn in this run
   TNamePairing pairing_;  // which stored entry each file of this run is checked against
+  std::vector<std::uint8_t> readBuffer_;  // the digest's reads, one buffer for every file
 };
 
 extern TMD5Form* MD5Form;

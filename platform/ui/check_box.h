@@ -13,44 +13,46 @@ class QAbstractButton;
 
 namespace ui {
 
-class TCheckBox : public TControl {
+// What both share: a caption, a checked state, and OnClick for the user's changes.
+class TCheckableButton : public TControl {
  public:
-  TCheckBox(TForm& owner, TControl* parent);
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   bool Checked() const;
-  void SetChecked(bool checked);
-  // Clicks the box as a user would: nothing happens when it is disabled.
+  virtual void SetChecked(bool checked);
+  // Clicks the button as a user would: nothing happens when it is disabled.
   void Click();
 
   TNotifyEvent OnClick;
   bool SetProperty(const std::string& name, const FormValue& value) override;
   int TextWidth() const override;
 
+ protected:
+  TCheckableButton(TForm& owner, TControl* parent, QAbstractButton* button);
+
  private:
-  QAbstractButton* box_;
+  // Runs when the user has changed the button, before OnClick.
+  virtual void ChangedByUser(bool /*checked*/) {}
+
+  QAbstractButton* button_;
   std::string caption_;
 };
 
-class TRadioButton : public TControl {
+class TCheckBox : public TCheckableButton {
+ public:
+  TCheckBox(TForm& owner, TControl* parent);
+};
+
+class TRadioButton : public TCheckableButton {
  public:
   TRadioButton(TForm& owner, TControl* parent);
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& caption);
-  bool Checked() const;
   // Checking a button unchecks the other radio buttons of its parent;
   // unchecking it leaves them as they are.
-  void SetChecked(bool checked);
-  void Click();
-
-  TNotifyEvent OnClick;
-  bool SetProperty(const std::string& name, const FormValue& value) override;
-  int TextWidth() const override;
+  void SetChecked(bool checked) override;
 
  private:
+  void ChangedByUser(bool checked) override;
   void UncheckSiblings();
-  QAbstractButton* button_;
-  std::string caption_;
 };
 
 }  // namespace ui

@@ -67,7 +67,9 @@ TEST_P(StateResetTest, TheProgramStateGoesBackToItsStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Globals, StateResetTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ResetCase>& testInfo) { return std::string(testInfo.param.name); });
+                         [](const testing::TestParamInfo<ResetCase>& testInfo) {
+                           return std::string(testInfo.param.name);
+                         });
 
 // The order the resets ran in, from two registered in the opposite order.
 std::vector<std::string> g_ran;
