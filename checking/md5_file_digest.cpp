@@ -24,7 +24,8 @@ int NotFoundCode(const std::string& FileName) {
   return rc == dos::NO_ERROR || rc == dos::ERROR_PATH_NOT_FOUND ? dos::ERROR_FILE_NOT_FOUND : rc;
 }
 
-void FileFailed(TMD5& Engine, const std::string& FileName, int Code) {
+void FileFailed(TMD5& Engine, const std::string& FileName, int Code, MD5Progress& Progress) {
+  Progress.ShowPending();
   ui::ErrorBox(ErrorCodeText(Code) + "\r" + FileName);
   Engine.Error = true;
 }
@@ -37,13 +38,13 @@ TFileInfo DigestInto(TMD5& Engine, const std::string& FileName, MD5Progress& Pro
   const TFileInfo info = GetFileInfo(FileName);
   FileInfo = info;
   if (info.Found == 0) {
-    FileFailed(Engine, FileName, NotFoundCode(FileName));
+    FileFailed(Engine, FileName, NotFoundCode(FileName), Progress);
     return info;
   }
   Engine.Error = false;
   dos::File file;
   if (const int rc = file.Open(FileName, dos::Access::Read); rc != dos::NO_ERROR) {
-    FileFailed(Engine, FileName, rc);
+    FileFailed(Engine, FileName, rc, Progress);
     return info;
   }
   if (Buffer.size() < MD5FileBlockSize) Buffer.resize(MD5FileBlockSize);
@@ -53,7 +54,7 @@ TFileInfo DigestInto(TMD5& Engine, const std::string& FileName, MD5Progress& Pro
     Progress.SetPosition(PercentOfTotal(position, info.Size));
     std::size_t got = 0;
     if (const int rc = file.Read(Buffer.data(), MD5FileBlockSize, got); rc != dos::NO_ERROR) {
-      FileFailed(Engine, FileName, rc);
+      FileFailed(Engine, FileName, rc, Progress);
       return info;
     }
     // Only an empty read ends the file: a read that comes short and a next

@@ -24,6 +24,9 @@ class MD5Progress {
  public:
   virtual ~MD5Progress() = default;
   virtual void LetWindowsRun();
+  // Before an error box waits for the user: what the window holds back for
+  // its next turn is shown first.
+  virtual void ShowPending() {}
   virtual void SetPosition(std::int32_t /*percent*/) {}
   virtual bool CancelRequested() { return false; }
 };

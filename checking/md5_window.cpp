@@ -17,7 +17,6 @@
 #include "platform/ui/modal.h"
 #include "settings/option_file.h"
 
-
 TMD5Form* MD5Form = nullptr;
 std::string MD5ComputedDigest;
 std::string MD5ExpectedDigest;
@@ -46,19 +45,21 @@ const dos::StateReset kReset(dos::ResetStage::Program, [] {
 class BarProgress final : public MD5Progress {
  public:
   using Clock = std::chrono::steady_clock;
-  BarProgress(ui::TProgressBar& bar, std::optional<Clock::time_point>& lastTurn) : bar_(bar), lastTurn_(lastTurn) {}
+  BarProgress(TMD5Form& form, std::optional<Clock::time_point>& lastTurn) : form_(form), lastTurn_(lastTurn) {}
   void LetWindowsRun() override {
     const Clock::time_point now = Clock::now();
     if (lastTurn_ && now - *lastTurn_ < kTurnEvery) return;
     lastTurn_ = now;
-    if (percent_ >= 0) bar_.SetPosition(percent_);
+    form_.ShowPending();
+    if (percent_ >= 0) form_.ProgressBar1->SetPosition(percent_);
     ui::ProcessMessages();
   }
+  void ShowPending() override { form_.ShowPending(); }
   void SetPosition(std::int32_t percent) override { percent_ = percent; }
 
  private:
   static constexpr std::chrono::milliseconds kTurnEvery{40};
-  ui::TProgressBar& bar_;
+  TMD5Form& form_;
   std::optional<Clock::time_point>& lastTurn_;
   std::int32_t percent_ = -1;
 };
@@ -73,6 +74,18 @@ class RunningFlag {
 
  private:
   bool& flag_;
+};
+
+// However the files end, nothing stays held back for a turn.
+class PendingShownAtEnd {
+ public:
+  explicit PendingShownAtEnd(TMD5Form& form) : form_(form) {}
+  ~PendingShownAtEnd() { form_.ShowPending(); }
+  PendingShownAtEnd(const PendingShownAtEnd&) = delete;
+  PendingShownAtEnd& operator=(const PendingShownAtEnd&) = delete;
+
+ private:
+  TMD5Form& form_;
 };
 
 }  // namespace
@@ -110,10 +123,11 @@ void TMD5Form::ResetRun(std::int32_t last) {
 // reported as the digest reports a missing file.
 std::string TMD5Form::DigestOf(const std::string& name, TFileInfo& info) {
   if (!IsPlainFileName(name)) {
+    ShowPending();
     ui::ErrorBox(ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) + "\r" + name);
     return "ERROR";
   }
-  BarProgress progress(*ProgressBar1, lastTurn_);
+  BarProgress progress(*this, lastTurn_);
   return MD5OfFile(name, progress, info, readBuffer_);
 }
 
@@ -127,24 +141,7 @@ void TMD5Form::RunCheck() {
                  : TNamePairing();
   Show();
   digesting_ = true;
-  for (std::int32_t i = 0; i <= last; ++i) {
-    Label4->SetCaption(NumberToString(last - i));
-    const std::string name = InfoData.lbSelectedFiles[i];
-    Label2->SetCaption(name);
-    if (VerifyMode != 0) {
-      const std::int32_t j = FindStoredEntry(i);
-      if (j == -1 || j > InfoData.lbPreStoredChecksum.Count() - 1) continue;
-      MD5ExpectedDigest = InfoData.lbPreStoredChecksum[j];
-    }
-    TFileInfo info;
-    MD5ComputedDigest = DigestOf(name, info);
-    if (MD5ComputedDigest == "ERROR") MD5CancelRequested = 1;
-    if (MD5CancelRequested != 0) {
-      ShowOperationCanceled();
-      break;
-    }
-    CompareDigest(name, &info);
-  }
+  DigestFiles(last);
   digesting_ = false;
 
   if (VerifyMode != 0) {
@@ -163,6 +160,30 @@ void TMD5Form::RunCheck() {
   ShowModal();
 }
 
+void TMD5Form::DigestFiles(std::int32_t last) {
+  const PendingShownAtEnd shownAtEnd(*this);
+  for (std::int32_t i = 0; i <= last; ++i) {
+    pendingLeft_ = NumberToString(last - i);
+    const std::string name = InfoData.lbSelectedFiles[i];
+    pendingName_ = name;
+    labelsPending_ = true;
+    if (VerifyMode != 0) {
+      const std::int32_t j = FindStoredEntry(i);
+      if (j == -1 || j > InfoData.lbPreStoredChecksum.Count() - 1) continue;
+      MD5ExpectedDigest = InfoData.lbPreStoredChecksum[j];
+    }
+    TFileInfo info;
+    MD5ComputedDigest = DigestOf(name, info);
+    if (MD5ComputedDigest == "ERROR") MD5CancelRequested = 1;
+    if (MD5CancelRequested != 0) {
+      ShowPending();
+      ShowOperationCanceled();
+      break;
+    }
+    CompareDigest(name, &info);
+  }
+}
+
 std::int32_t TMD5Form::FindStoredEntry(std::int32_t i) {
   const std::string& name = InfoData.lbSelectedFiles[i];
   const std::int32_t j = pairing_.EntryOf(name);
@@ -179,7 +200,27 @@ void TMD5Form::CompareDigest(const std::string& FileName, const TFileInfo* known
     ShowStatus(MD5ComputedDigest == MD5ExpectedDigest ? csGood : csBad, FileName, known);
 }
 
+void TMD5Form::HoldRows() {
+  if (!digesting_ || rowsHeld_) return;
+  rowsHeld_ = true;
+  ListView1->BeginUpdate();
+  BitmapListBox1->BeginUpdate();
+}
+
+void TMD5Form::ShowPending() {
+  if (labelsPending_) {
+    labelsPending_ = false;
+    Label4->SetCaption(pendingLeft_);
+    Label2->SetCaption(pendingName_);
+  }
+  if (!rowsHeld_) return;
+  rowsHeld_ = false;
+  BitmapListBox1->EndUpdate();
+  ListView1->EndUpdate();
+}
+
 void TMD5Form::ShowStatus(CheckStatus Status, const std::string& FileName, const TFileInfo* known) {
+  HoldRows();
   AddStatusRow({ListView1, BitmapListBox1, &MD5StatusBitmap, &MD5ResultRow}, Status, FileName, TRowStyle::Md5,
                known);
 }

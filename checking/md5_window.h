@@ -32,6 +32,10 @@ class TMD5Form : public ui::TForm {
   void ShowStatus(CheckStatus Status, const std::string& FileName, const TFileInfo* known = nullptr);
   void CompareDigest(const std::string& FileName, const TFileInfo* known = nullptr);
   std::int32_t FindStoredEntry(std::int32_t i);
+  // During the files, rows and the two labels wait for the windows' turn (at
+  // most 25 a second), so that each turn lays out and paints them at once.
+  // This shows them now: at a turn, before a box and when the files end.
+  void ShowPending();
 
   void BitBtn1OnClick(ui::TObject* sender);
   // The window's close command while the files are digested cancels the run,
@@ -54,8 +58,14 @@ class TMD5Form : public ui::TForm {
   std::int32_t GetLastIndex() const;
   void ResetRun(std::int32_t last);
   std::string DigestOf(const std::string& name, TFileInfo& info);
+  void DigestFiles(std::int32_t last);
+  void HoldRows();  // the rows from here join the views at ShowPending
   bool running_ = false;
   bool digesting_ = false;  // the files of the run are under way
+  bool rowsHeld_ = false;   // both views are in an update that ShowPending ends
+  bool labelsPending_ = false;
+  std::string pendingName_;  // Label2's and Label4's texts for the next turn
+  std::string pendingLeft_;
   std::optional<std::chrono::steady_clock::time_point> lastTurn_;  // the windows' last turn in this run
   TNamePairing pairing_;  // which stored entry each file of this run is checked against
   std::vector<std::uint8_t> readBuffer_;  // the digest's reads, one buffer for every file

@@ -10,6 +10,8 @@
 #include "support/faulty_file_system.h"
 
 #include <QCryptographicHash>
+#include <QIcon>
+#include <QListView>
 #include <QWidget>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -113,6 +115,86 @@ TEST_F(Md5RunTest, AMissingFileEndsTheRunAfterTheEnginesBox) {
   ASSERT_EQ(h.boxes.size(), 2u);
   EXPECT_EQ(h.boxes[0].boxKind, ui::BoxKind::Error);
   EXPECT_EQ(h.boxes[1].text, "Operation canceled");
+}
+
+// What the symbol view shows, read from its model: each row's caption and picture.
+struct ShownRows {
+  Texts captions;
+  std::vector<QImage> pictures;
+  std::string file, left;  // Label2 and Label4
+};
+
+ShownRows Shown(const TMD5Form& form) {
+  const ui::TListView& view = *form.ListView1;
+  const QAbstractItemModel& model = *static_cast<QListView*>(view.Widget())->model();
+  ShownRows shown{{}, {}, form.Label2->Caption(), form.Label4->Caption()};
+  for (int row = 0; row < model.rowCount(); ++row) {
+    const QModelIndex item = model.index(row, 0);
+    shown.captions.push_back(item.data().toString().toStdString());
+    const QIcon icon = qvariant_cast<QIcon>(item.data(Qt::DecorationRole));
+    shown.pictures.push_back(
+        icon.pixmap(view.BitmapWidth(), view.BitmapHeight()).toImage().convertToFormat(QImage::Format_ARGB32));
+  }
+  return shown;
+}
+
+QImage StatusPicture(CheckStatus status, const ui::TListView& view) {
+  ui::TBitmap bitmap;
+  bitmap.LoadFromResourceName(StatusPictureName(status));
+  const QImage scaled = bitmap.Image().scaled(view.BitmapWidth(), view.BitmapHeight(), Qt::IgnoreAspectRatio);
+  return QPixmap::fromImage(scaled).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Rows and labels wait for the windows' turn during the files; whatever waits
+// is shown before a box waits for the user and when the run's window waits.
+TEST_F(Md5RunTest, EveryRowIsShownInOrderWithItsPictureWhenABoxOrTheEndWaits) {
+  struct Case {
+    const char* last;  // the last selected file
+    bool there;        // it is on the disk
+    int boxes;         // the engine's or the window's error box, then "Operation canceled"
+  };
+  const Case cases[] = {{"LAST.BIN", true, 0}, {"LAST.BIN", false, 2}, {"SUB\\LAST.BIN", true, 2}};
+  for (const Case& c : cases) {
+    InfoData.ClearData();
+    h.boxes.clear();
+    Listed("A.BIN", "a");
+    h.drive.WriteFile("EXTRA.BIN", "x");
+    Listed("B.BIN", "b", std::string(32, '0'));
+    Listed("LAST.BIN", "last");
+    h.drive.WriteFile("SUB/LAST.BIN", "last");
+    if (!c.there) std::remove(h.drive.Linux(c.last).c_str());
+    InfoData.lbPreStoredFilename.Add("SUB\\LAST.BIN");
+    InfoData.lbPreStoredChecksum.Add(Md5("last"));
+    StoredNames.Add("SUB\\LAST.BIN");
+    Select({"A.BIN", "EXTRA.BIN", "B.BIN", c.last});
+    std::vector<ShownRows> seen;
+    h.otherShowing = [&](ui::ModalShowing&) {
+      seen.push_back(Shown(h.md5Form));
+      return RunHarness::kPassOn;
+    };
+    h.atEnd = [&] {
+      seen.push_back(Shown(h.md5Form));
+      h.md5Form.BitBtn1->Click();
+    };
+    h.md5Form.RunCheck();
+
+    const ui::TListView& view = *h.md5Form.ListView1;
+    Texts captions{"A.BIN", "EXTRA.BIN", "B.BIN"};
+    std::vector<QImage> pictures{StatusPicture(csGood, view), StatusPicture(csWrongFile, view),
+                                 StatusPicture(csBad, view)};
+    ASSERT_EQ(h.boxes.size(), static_cast<std::size_t>(c.boxes)) << c.last;
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(c.boxes + 1)) << c.last;
+    if (c.boxes == 0) {
+      captions.push_back(c.last);
+      pictures.push_back(StatusPicture(csGood, view));
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_EQ(seen[i].captions, captions) << c.last << " showing " << i;
+      EXPECT_TRUE(seen[i].pictures == pictures) << c.last << " showing " << i;
+      EXPECT_EQ(seen[i].file, c.last) << c.last << " showing " << i;
+      EXPECT_EQ(seen[i].left, "0") << c.last << " showing " << i;
+    }
+  }
 }
 
 TEST_F(Md5RunTest, AStoredNameLeadingOutOfTheFolderIsNeverOpened) {
