@@ -144,8 +144,8 @@ std::vector<std::string> FileNames(const std::string& folder, const std::string&
     if (CurrentFileSystem().ListFileNames(prefix + pattern, matching) != NO_ERROR) continue;
     names.insert(names.end(), std::make_move_iterator(matching.begin()), std::make_move_iterator(matching.end()));
   }
-  // A name that several patterns match is listed once. One pattern's names
-  // mostly come in this order already.
+  // The one sort of the listing. A name that several patterns match is
+  // listed once.
   if (!std::is_sorted(names.begin(), names.end(), NameOrder{})) std::sort(names.begin(), names.end(), NameOrder{});
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;

@@ -88,8 +88,9 @@ class FileSystem {
   // with no entries.
   virtual int List(const std::string& pattern, std::uint8_t attrMask, std::vector<SearchRec>& entries) = 0;
   // The names of what List(pattern, faHidden) gives that are no folders, in
-  // its order. The real file system asks for no entry's status where the
-  // folder's listing already says it is a plain file.
+  // no set order (FileNames puts them in its own). The real file system asks
+  // for no entry's status where the folder's listing already says it is a
+  // plain file.
   virtual int ListFileNames(const std::string& pattern, std::vector<std::string>& names);
   // A walk over a folder tree by handles, so that a folder costs the same at
   // any depth. OpenFolder opens the folder a path names; OpenSubfolder opens

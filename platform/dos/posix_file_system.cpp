@@ -394,12 +394,8 @@ int PosixFileSystem::ListFileNames(const std::string& pattern, std::vector<std::
     std::optional<SearchRec> rec = EntryOf(dirFd, path, name, mountCheck);
     if (rec && (rec->Attr & faDirectory) == 0) names.push_back(name);
   });
-  if (code != NO_ERROR) {
-    names.clear();
-    return code;
-  }
-  std::sort(names.begin(), names.end(), NameSearchOrder);
-  return NO_ERROR;
+  if (code != NO_ERROR) names.clear();
+  return code;
 }
 
 int PosixFileSystem::QueryPath(const std::string& path, PathInfo& info) {
