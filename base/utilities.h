@@ -72,6 +72,7 @@ std::int32_t PercentOf(std::int64_t current, std::int64_t total);
 class TTimedTurn {
  public:
   bool Due();  // true at most once in kEvery; counts the turn as taken
+  void Reset() { last_.reset(); }  // the next Due is true
 
  private:
   static constexpr std::chrono::milliseconds kEvery{40};

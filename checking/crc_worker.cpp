@@ -39,7 +39,6 @@ struct FileChecksums {
   std::string ExpectedChecksum;  // verify mode only
 };
 
-constexpr std::chrono::milliseconds kProgressEvery{40};
 // Rows and labels reach the window at most this often, each turn with all that
 // came since the last: every turn is a layout and a paint of the window, which
 // took the GUI thread longer than a small file takes the worker.
@@ -141,15 +140,13 @@ struct TCRCThread::Run {
   // The bar repaints at once at every new percentage, which kept the GUI
   // thread busier than the worker's reading; 25 steps a second look the same.
   void ShowProgress(std::int32_t percent) {
-    const auto now = std::chrono::steady_clock::now();
-    if (percent == shownPercent || (shownAt && now - *shownAt < kProgressEvery)) return;
+    if (percent == shownPercent || !progressTurn.Due()) return;
     shownPercent = percent;
-    shownAt = now;
     ui::TProgressBar* bar = form.ProgressBar1;
     ui::UpdateOnGuiThread(bar, [bar, percent] { bar->SetPosition(percent); });
   }
   std::int32_t shownPercent = -1;
-  std::optional<std::chrono::steady_clock::time_point> shownAt;
+  TTimedTurn progressTurn;
 };
 
 // Takes the run's lists from the store; counters and symbol list start afresh.

@@ -44,12 +44,9 @@ const dos::StateReset kReset(dos::ResetStage::Program, [] {
 // always has one.
 class BarProgress final : public MD5Progress {
  public:
-  using Clock = std::chrono::steady_clock;
-  BarProgress(TMD5Form& form, std::optional<Clock::time_point>& lastTurn) : form_(form), lastTurn_(lastTurn) {}
+  BarProgress(TMD5Form& form, TTimedTurn& turn) : form_(form), turn_(turn) {}
   void LetWindowsRun() override {
-    const Clock::time_point now = Clock::now();
-    if (lastTurn_ && now - *lastTurn_ < kTurnEvery) return;
-    lastTurn_ = now;
+    if (!turn_.Due()) return;
     form_.ShowPending();
     if (percent_ >= 0) form_.ProgressBar1->SetPosition(percent_);
     ui::ProcessMessages();
@@ -58,9 +55,8 @@ class BarProgress final : public MD5Progress {
   void SetPosition(std::int32_t percent) override { percent_ = percent; }
 
  private:
-  static constexpr std::chrono::milliseconds kTurnEvery{40};
   TMD5Form& form_;
-  std::optional<Clock::time_point>& lastTurn_;
+  TTimedTurn& turn_;
   std::int32_t percent_ = -1;
 };
 
@@ -115,7 +111,7 @@ void TMD5Form::ResetRun(std::int32_t last) {
   TotalCount = last + 1;
   ListView1->Clear();
   MD5CancelRequested = 0;
-  lastTurn_.reset();  // the run's first block gives the windows their turn
+  turn_.Reset();  // the run's first block gives the windows their turn
   BitBtn1->SetKind(ui::TBitBtnKind::Cancel);
 }
 
@@ -127,7 +123,7 @@ std::string TMD5Form::DigestOf(const std::string& name, TFileInfo& info) {
     ui::ErrorBox(ErrorCodeText(dos::ERROR_FILE_NOT_FOUND) + "\r" + name);
     return "ERROR";
   }
-  BarProgress progress(*this, lastTurn_);
+  BarProgress progress(*this, turn_);
   return MD5OfFile(name, progress, info, readBuffer_);
 }
 

@@ -5,15 +5,14 @@
 // at the end, unless a verify run closes it for the summary.
 
 #include "base/name_pairing.h"
+#include "base/utilities.h"
 #include "checking/status_rows.h"
 #include "platform/ui/bitmap_list_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_view.h"
 
-#include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,7 @@ class TMD5Form : public ui::TForm {
   bool labelsPending_ = false;
   std::string pendingName_;  // Label2's and Label4's texts for the next turn
   std::string pendingLeft_;
-  std::optional<std::chrono::steady_clock::time_point> lastTurn_;  // the windows' last turn in this run
+  TTimedTurn turn_;  // the windows' turns in this run
   TNamePairing pairing_;  // which stored entry each file of this run is checked against
   std::vector<std::uint8_t> readBuffer_;  // the digest's reads, one buffer for every file
 };
