@@ -105,6 +105,7 @@ class TileDelegate final : public QStyledItemDelegate {
     const QWidget* widget = option.widget;
     const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
     QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &twoLines, QSize(), widget);
+    size.rheight() += option.fontMetrics.height() / 3;  // a gap above the next row's pictures
     if (const auto* list = qobject_cast<const QListView*>(widget)) size.setWidth(TileWidth(*list, option.fontMetrics));
     return size;
   }
