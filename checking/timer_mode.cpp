@@ -30,20 +30,35 @@ std::string Join(std::string folder, const std::string& name) {
 }
 
 constexpr std::uint8_t kScanMask = dos::faHidden | dos::faDirectory | dos::faArchive;
-// Folder handles a scan keeps open at most; far below the process's limit.
+// Folder handles a scan keeps open below its top folder at most; far below
+// the process's limit.
 constexpr std::size_t kOpenLevels = 32;
 
 // One folder of a scan: what it holds and how far the scan has gone in it.
 struct ScanLevel {
+  std::string name;        // below the folder above; empty for the top folder
   std::size_t pathLength;  // of the scan's path while it is in this folder
   std::vector<dos::SearchRec> entries;
   std::size_t next = 0;
   int handle = -1;  // -1 once closed for a folder high above the walk
+  dos::FolderId id;
 };
 
 void CloseLevel(dos::FileSystem& files, ScanLevel& level) {
   if (level.handle >= 0) files.Close(level.handle);
   level.handle = -1;
+}
+
+// Opens the lowest folder of the walk again, from the top folder by the names
+// on the way. When it is no longer the folder first listed (something on the
+// way was moved or swapped for a link), the rest of it waits for the next pass.
+void ReopenLowest(dos::FileSystem& files, std::vector<ScanLevel>& levels) {
+  ScanLevel& level = levels.back();
+  if (level.handle >= 0 || level.next == level.entries.size()) return;
+  std::vector<std::string> names;
+  for (std::size_t i = 1; i < levels.size(); ++i) names.push_back(levels[i].name);
+  if (files.ReopenSubfolder(levels.front().handle, names, level.id, level.handle) != dos::NO_ERROR)
+    level.next = level.entries.size();
 }
 
 // Clears the flag however the pass ends.
@@ -76,30 +91,34 @@ void AddListFile(const std::string& path) {
 }
 
 // The walk goes down by folder handles and builds the path as it goes, so
-// that a folder costs the same at any depth. Only the handles of the
-// lowest folders stay open; a folder higher up is opened again by its path
-// when the walk comes back to it with a subfolder still to search.
+// that a folder costs the same at any depth. Only the handles of the top
+// folder and of the lowest folders stay open; a folder in between is opened
+// again when the walk comes back to it with something still to search.
 void ScanFolder(const std::string& folder) {
   dos::FileSystem& files = dos::CurrentFileSystem();
   std::vector<ScanLevel> levels;
   std::string path = folder;  // of the lowest folder of the walk
-  const auto enter = [&](int handle) {
-    ScanLevel level{path.size(), {}, 0, handle};
+  const auto enter = [&](int handle, const std::string& name) {
+    ScanLevel level{name, path.size(), {}, 0, handle, {}};
     // A folder that cannot be read finds nothing and is passed over.
-    if (files.ListFolder(handle, kScanMask, level.entries) != dos::NO_ERROR) level.entries.clear();
+    if (files.ListFolder(handle, kScanMask, level.entries) != dos::NO_ERROR ||
+        files.IdentifyFolder(handle, level.id) != dos::NO_ERROR)
+      level.entries.clear();
     levels.push_back(std::move(level));
-    if (levels.size() > kOpenLevels) CloseLevel(files, levels[levels.size() - 1 - kOpenLevels]);
+    if (levels.size() > kOpenLevels + 1) CloseLevel(files, levels[levels.size() - 1 - kOpenLevels]);
     ui::ProcessMessages();  // the windows stay alive however large the tree
   };
   int handle = -1;
   if (files.OpenFolder(folder, handle) != dos::NO_ERROR) return;
-  enter(handle);
+  enter(handle, {});
   while (!levels.empty()) {
     ScanLevel& level = levels.back();
     if (level.next == level.entries.size()) {
       CloseLevel(files, level);
       levels.pop_back();
-      if (!levels.empty()) path.resize(levels.back().pathLength);
+      if (levels.empty()) break;
+      path.resize(levels.back().pathLength);
+      ReopenLowest(files, levels);
       continue;
     }
     const dos::SearchRec& entry = level.entries[level.next++];
@@ -108,10 +127,9 @@ void ScanFolder(const std::string& folder) {
       AddListFile(Join(path, entry.Name));
       continue;
     }
-    if (level.handle < 0 && files.OpenFolder(path, level.handle) != dos::NO_ERROR) continue;
     if (files.OpenSubfolder(level.handle, entry.Name, handle) != dos::NO_ERROR) continue;
     AppendName(path, entry.Name);
-    enter(handle);
+    enter(handle, entry.Name);
   }
 }
 

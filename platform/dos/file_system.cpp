@@ -50,6 +50,26 @@ FileSystem& CurrentFileSystem() {
 
 void SetFileSystem(FileSystem* fs) { installed.store(fs); }
 
+int FileSystem::ReopenSubfolder(int folder, const std::vector<std::string>& names, const FolderId& id, int& subfolder) {
+  subfolder = -1;
+  int at = folder;
+  for (const std::string& name : names) {
+    int next = -1;
+    const int rc = OpenSubfolder(at, name, next);
+    if (at != folder) Close(at);
+    if (rc != NO_ERROR) return rc;
+    at = next;
+  }
+  FolderId now;
+  const bool same = at != folder && IdentifyFolder(at, now) == NO_ERROR && now == id;
+  if (!same) {
+    if (at != folder) Close(at);
+    return ERROR_PATH_NOT_FOUND;
+  }
+  subfolder = at;
+  return NO_ERROR;
+}
+
 File::~File() { Close(); }
 
 File::File(File&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}

@@ -44,6 +44,13 @@ struct PathInfo {
 
 enum class Access { Read, Write, ReadWrite };
 
+// Which folder a folder handle has open, so that a walk can tell whether a
+// name still leads to the folder it saw.
+struct FolderId {
+  std::uint64_t Device = 0, Inode = 0;
+  bool operator==(const FolderId&) const = default;
+};
+
 // The operations below the program's file calls. Paths reaching a FileSystem
 // are full OS/2 paths (drive, colon, backslashes) already.
 class FileSystem {
@@ -97,10 +104,17 @@ class FileSystem {
   // a folder by its name as its open parent lists it, never through a
   // symbolic link and never onto another file system (ERROR_ACCESS_DENIED);
   // ListFolder gives what List gives for "folder\*.*", without "." and "..".
-  // Close closes a folder handle.
+  // IdentifyFolder tells which folder a handle has open. Close closes a
+  // folder handle.
   virtual int OpenFolder(const std::string& path, int& folder) = 0;
   virtual int OpenSubfolder(int folder, const std::string& name, int& subfolder) = 0;
   virtual int ListFolder(int folder, std::uint8_t attrMask, std::vector<SearchRec>& entries) = 0;
+  virtual int IdentifyFolder(int folder, FolderId& id) = 0;
+  // Opens again a folder of a walk whose handle was closed: from an open
+  // folder above it by the names on the way down, each as OpenSubfolder takes
+  // it, and only while it is still the folder id names (ERROR_PATH_NOT_FOUND
+  // when not). A path would follow a folder swapped for a link meanwhile.
+  int ReopenSubfolder(int folder, const std::vector<std::string>& names, const FolderId& id, int& subfolder);
   // What a search for exactly this path would find (no wildcards; a root is
   // no entry): ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND when nothing.
   virtual int QueryPath(const std::string& path, PathInfo& info) = 0;

@@ -580,6 +580,14 @@ int PosixFileSystem::ListFolder(int folder, std::uint8_t attrMask, std::vector<S
   return NO_ERROR;
 }
 
+int PosixFileSystem::IdentifyFolder(int folder, FolderId& id) {
+  id = FolderId{};
+  struct stat st {};
+  if (fstat(folder, &st) != 0) return LastError();
+  id = FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return NO_ERROR;
+}
+
 void SetFolderTreeHook(std::function<void(const std::string&)> beforeOpen) { FolderTreeHook() = std::move(beforeOpen); }
 
 FolderTree::FolderTree(const std::string& fullPath) {

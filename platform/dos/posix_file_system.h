@@ -28,6 +28,7 @@ class PosixFileSystem : public FileSystem {
   int OpenFolder(const std::string& path, int& folder) override;
   int OpenSubfolder(int folder, const std::string& name, int& subfolder) override;
   int ListFolder(int folder, std::uint8_t attrMask, std::vector<SearchRec>& entries) override;
+  int IdentifyFolder(int folder, FolderId& id) override;
   int QueryPath(const std::string& path, PathInfo& info) override;
   int FinalPath(const std::string& path, std::string& final) override;
 };

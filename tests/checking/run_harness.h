@@ -96,6 +96,7 @@ class HeldReads final : public dos::FileSystem {
   int OpenFolder(const std::string& p, int& f) override { return inner_.OpenFolder(p, f); }
   int OpenSubfolder(int f, const std::string& n, int& s) override { return inner_.OpenSubfolder(f, n, s); }
   int ListFolder(int f, std::uint8_t m, std::vector<dos::SearchRec>& e) override { return inner_.ListFolder(f, m, e); }
+  int IdentifyFolder(int f, dos::FolderId& i) override { return inner_.IdentifyFolder(f, i); }
   int QueryPath(const std::string& p, dos::PathInfo& i) override { return inner_.QueryPath(p, i); }
 
  private:

@@ -221,6 +221,50 @@ TEST_F(TimerPassTest, ADeepTreeIsSearchedOnceThroughWhileTheWindowsRun) {
   EXPECT_EQ(listedAtTurn, 0);
 }
 
+// Deeper than the handles the search keeps, a folder high up is opened again
+// when the search comes back to it. A folder above it swapped meanwhile, for
+// a link to elsewhere or for another folder, is never searched through: the
+// rest of that folder waits for the next pass.
+TEST_F(TimerPassTest, AFolderSwappedAboveADeepSearchLeadsItNowhereElse) {
+  struct Case {
+    const char* name;
+    bool link;  // else another folder in its place
+  } cases[] = {{"a link", true}, {"another folder", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(drive_.Linux("DEEP"));
+    std::filesystem::remove_all(drive_.Linux("MOVED"));
+    std::filesystem::remove_all(drive_.Linux("OUT"));
+    std::string chain = "DEEP", level5;
+    for (int level = 1; level <= 40; ++level) {
+      chain += "/a";
+      if (level == 5) level5 = chain;
+    }
+    drive_.WriteFile(chain + "/x.sfv", "");
+    drive_.WriteFile(level5 + "/b/in.sfv", "");
+    drive_.WriteFile("OUT/a/a/a/b/out.sfv", "");  // where DEEP/a/a/a/a/a/b leads after the swap
+    const auto os2 = [this](const std::string& relative) {
+      std::string path = relative;
+      std::replace(path.begin(), path.end(), '/', '\\');
+      return drive_.Os2(path);
+    };
+    FaultyFileSystem files;
+    int swaps = 0;
+    files.BeforeList(os2(chain + "/*.*"), [&] {
+      std::filesystem::rename(drive_.Linux("DEEP/a/a"), drive_.Linux("MOVED"));
+      if (c.link)
+        std::filesystem::create_directory_symlink(drive_.Linux("OUT"), drive_.Linux("DEEP/a/a"));
+      else
+        std::filesystem::rename(drive_.Linux("OUT"), drive_.Linux("DEEP/a/a"));
+      ++swaps;
+    });
+    InfoData.lbTimerDirs.Clear();
+    ScanFolder(os2("DEEP"));
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(InfoData.lbTimerDirs.Items(), Strings{os2(chain + "/x.sfv")});
+  }
+}
+
 TEST_F(TimerPassTest, AnEmptyTimerPathSearchesTheCurrentDriveFromItsRoot) {
   ASSERT_EQ(dos::ChangeDir("C:\\TREE\\A"), dos::NO_ERROR);
   EXPECT_EQ(TimerSearchRoot(""), "C:\\");

@@ -43,9 +43,15 @@ void FaultyFileSystem::BeforeRead(const std::string& path, std::function<void()>
   beforeReads_.emplace_back(Key(path), std::move(action));
 }
 
+void FaultyFileSystem::BeforeList(const std::string& pattern, std::function<void()> action) {
+  std::lock_guard lock(mutex_);
+  beforeLists_.emplace_back(Key(pattern), std::move(action));
+}
+
 void FaultyFileSystem::Clear() {
   std::lock_guard lock(mutex_);
   beforeReads_.clear();
+  beforeLists_.clear();
   faults_.clear();
   readLimits_.clear();
   writeLimits_.clear();
@@ -97,6 +103,16 @@ void FaultyFileSystem::Count(int handle, std::int64_t OpenFile::*done, std::size
   if (auto file = open_.find(handle); file != open_.end()) file->second.*done += static_cast<std::int64_t>(bytes);
 }
 
+void FaultyFileSystem::RunActions(const Actions& actions, const std::string& key) {
+  std::vector<std::function<void()>> due;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [path, action] : actions)
+      if (path == key) due.push_back(action);
+  }
+  for (const auto& action : due) action();  // unlocked: it may use the file system
+}
+
 std::string FaultyFileSystem::PathOf(int handle) const {
   std::lock_guard lock(mutex_);
   auto it = open_.find(handle);
@@ -132,13 +148,7 @@ int FaultyFileSystem::CreateNew(const std::string& path, int& handle) {
 int FaultyFileSystem::Read(int handle, void* buffer, std::size_t count, std::size_t& got) {
   got = 0;
   const std::string path = PathOf(handle);
-  std::vector<std::function<void()>> actions;
-  {
-    std::lock_guard lock(mutex_);
-    for (const auto& [file, action] : beforeReads_)
-      if (file == path) actions.push_back(action);
-  }
-  for (const auto& action : actions) action();  // unlocked: it may use the file system
+  RunActions(beforeReads_, path);
   if (std::optional<int> code = Injected(Op::Read, path)) return *code;
   Budget budget = BudgetOf(handle, count, readLimits_, &OpenFile::read);
   if (budget.allowed == 0 && count > 0 && budget.limitCode) return *budget.limitCode;
@@ -203,6 +213,7 @@ int FaultyFileSystem::RemoveDir(const std::string& path) {
 }
 
 int FaultyFileSystem::List(const std::string& pattern, std::uint8_t attrMask, std::vector<dos::SearchRec>& entries) {
+  RunActions(beforeLists_, Key(pattern));
   if (std::optional<int> code = Injected(Op::List, pattern)) {
     entries.clear();
     return *code;
@@ -232,12 +243,16 @@ int FaultyFileSystem::OpenSubfolder(int folder, const std::string& name, int& su
 
 int FaultyFileSystem::ListFolder(int folder, std::uint8_t attrMask, std::vector<dos::SearchRec>& entries) {
   const std::string path = PathOf(folder);
-  if (std::optional<int> code = Injected(Op::List, path + (!path.empty() && path.back() == '\\' ? "*.*" : "\\*.*"))) {
+  const std::string pattern = path + (!path.empty() && path.back() == '\\' ? "*.*" : "\\*.*");
+  RunActions(beforeLists_, pattern);
+  if (std::optional<int> code = Injected(Op::List, pattern)) {
     entries.clear();
     return *code;
   }
   return real_.ListFolder(folder, attrMask, entries);
 }
+
+int FaultyFileSystem::IdentifyFolder(int folder, dos::FolderId& id) { return real_.IdentifyFolder(folder, id); }
 
 int FaultyFileSystem::QueryPath(const std::string& path, dos::PathInfo& info) {
   if (std::optional<int> code = Injected(Op::QueryPath, path)) {

@@ -43,6 +43,10 @@ class FaultyFileSystem : public dos::FileSystem {
   // Runs action on the reading thread before every read of the file, as a
   // handler that comes between two reads would.
   void BeforeRead(const std::string& path, std::function<void()> action);
+  // Runs action before every listing of the pattern ("C:\\TREE\\*.*"; a
+  // folder's listing counts as one of "folder\*.*"), as another program
+  // changing the tree while a walk goes on would.
+  void BeforeList(const std::string& pattern, std::function<void()> action);
   void Clear();
 
   // How many times the operation ran (or was refused) on the path; "" counts every path.
@@ -69,6 +73,7 @@ class FaultyFileSystem : public dos::FileSystem {
   int OpenFolder(const std::string& path, int& folder) override;
   int OpenSubfolder(int folder, const std::string& name, int& subfolder) override;
   int ListFolder(int folder, std::uint8_t attrMask, std::vector<dos::SearchRec>& entries) override;
+  int IdentifyFolder(int folder, dos::FolderId& id) override;
   int QueryPath(const std::string& path, dos::PathInfo& info) override;
   int FinalPath(const std::string& path, std::string& final) override;
 
@@ -92,6 +97,8 @@ class FaultyFileSystem : public dos::FileSystem {
   std::optional<int> Injected(Op op, const std::string& path, const std::string& otherPath = {});
   std::optional<Limit> LimitFor(const std::vector<Limit>& limits, const std::string& key) const;
   std::string PathOf(int handle) const;
+  using Actions = std::vector<std::pair<std::string, std::function<void()>>>;
+  void RunActions(const Actions& actions, const std::string& key);
   // How much of a read or write of count bytes may pass, and the code once the limit is met.
   struct Budget {
     std::size_t allowed;
@@ -105,7 +112,7 @@ class FaultyFileSystem : public dos::FileSystem {
   mutable std::mutex mutex_;
   std::vector<Fault> faults_;
   std::vector<Limit> readLimits_, writeLimits_;
-  std::vector<std::pair<std::string, std::function<void()>>> beforeReads_;
+  Actions beforeReads_, beforeLists_;
   std::map<int, OpenFile> open_;
   std::vector<std::pair<Op, std::string>> calls_;
 };
