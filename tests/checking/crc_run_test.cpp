@@ -42,7 +42,6 @@ class CrcRunTest : public ::testing::Test {
     InfoData.lbPreStoredFilename.Add(name);
     InfoData.lbPreStoredChecksum.Add(checksum);
     if (!size.empty()) InfoData.lbPreStoredFilesize.Add(size);
-    StoredNames.Add(name);
   }
   void Select(const Texts& names) {
     for (const std::string& name : names) InfoData.lbSelectedFiles.Add(name);
@@ -313,6 +312,28 @@ TEST_F(CrcRunTest, DetailsOpenForAComputedRowOnly) {
   EXPECT_EQ(h.details[1].caption, "GOOD.BIN");
   EXPECT_EQ(h.details[1].expected, Crc("good"));
   EXPECT_EQ(h.details[1].computed, Crc("good"));
+}
+
+// Each twin's details show the entry the run checked it against, also when a
+// file of A.Bin's exact name has appeared in the folder since.
+TEST_F(CrcRunTest, DetailsShowTheEntryTheRunCheckedEachTwinAgainst) {
+  Listed("a.bin", "abc");
+  h.drive.WriteFile("A.BIN", "xyz");
+  Store("A.Bin", Crc("xyz"), "3");
+  Select({"A.BIN", "a.bin"});
+  h.atEnd = [this] {
+    h.drive.WriteFile("A.Bin", "new");
+    for (int row = 0; row < 2; ++row) h.form4.ListView1->Select(row);
+    h.form4.BitBtn1->Click();
+  };
+  h.form4.RunCheck();
+  EXPECT_EQ(Rows(), (Statuses{csGood, csGood}));
+  EXPECT_TRUE(h.boxes.empty());
+  ASSERT_EQ(h.details.size(), 2u);
+  EXPECT_EQ(h.details[0].caption, "A.BIN");
+  EXPECT_EQ(h.details[0].expected, Crc("xyz"));
+  EXPECT_EQ(h.details[1].caption, "a.bin");
+  EXPECT_EQ(h.details[1].expected, Crc("abc"));
 }
 
 TEST_F(CrcRunTest, ACreateRunsRowShowsTheFindFileBoxAndNoDetails) {
