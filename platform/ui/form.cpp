@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMargins>
 #include <QPixmap>
 #include <QMenuBar>
 #include <QScreen>
@@ -369,16 +370,26 @@ void TForm::KeepSizeWithinLimits() {
 }
 
 // A shown window that grew (a larger font) or that the window system placed
-// partly off the screen's free area is moved back inside it.
+// partly off the screen's free area is moved back inside it. Until the window
+// manager has framed the window its frame is unknown and counted as the
+// program counts it; moving such a window places its client area.
 void TForm::KeepOnScreen() {
+  QWidget& window = *Widget();
   const QRect area = AreaRect();
-  if (area.isEmpty() || !Widget()->isVisible()) return;
-  QRect frame = Widget()->frameGeometry();
-  frame.moveRight(std::min(frame.right(), area.right()));
-  frame.moveBottom(std::min(frame.bottom(), area.bottom()));
-  frame.moveLeft(std::max(frame.left(), area.left()));
-  frame.moveTop(std::max(frame.top(), area.top()));
-  if (frame.topLeft() != Widget()->frameGeometry().topLeft()) Widget()->move(frame.topLeft());
+  if (area.isEmpty() || !window.isVisible()) return;
+  const QRect client = window.geometry();
+  const QRect framed = window.frameGeometry();
+  const QMargins frame =
+      framed != client ? QMargins(client.left() - framed.left(), client.top() - framed.top(),
+                                  framed.right() - client.right(), framed.bottom() - client.bottom())
+                       : QMargins(kFrameWidth / 2, kFrameHeight - kFrameWidth / 2, kFrameWidth / 2, kFrameWidth / 2);
+  const QRect before = client.marginsAdded(frame);
+  QRect after = before;
+  after.moveRight(std::min(after.right(), area.right()));
+  after.moveBottom(std::min(after.bottom(), area.bottom()));
+  after.moveLeft(std::max(after.left(), area.left()));
+  after.moveTop(std::max(after.top(), area.top()));
+  if (after.topLeft() != before.topLeft()) window.move(window.pos() + (after.topLeft() - before.topLeft()));
 }
 
 // ---- showing ----
