@@ -8,7 +8,7 @@ object Form1: TForm1
   OnSetupShow = Form1OnSetupShow
   OnShow = FormShow
   object Label3: TLabel
-    Anchors = [akLeft, akTop]  // the left column stays below the top edge
+    Anchors = [akLeft, akTop]  // the left column stays at the top
     Left = 10
     Bottom = 328
     Width = 230
