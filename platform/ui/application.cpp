@@ -309,6 +309,7 @@ void RunOnGuiThread(const std::function<void()>& fn) {
     fn();
     return;
   }
+  if (g_stopped) throw HandOversStopped{};
   // Waited for with a mutex of our own rather than Qt's blocking connection,
   // so that the order it gives is one a thread checker sees.
   struct Waiter {
@@ -316,7 +317,6 @@ void RunOnGuiThread(const std::function<void()>& fn) {
     std::condition_variable ran;
     bool done = false;
   } waiter;
-  if (g_stopped) throw HandOversStopped{};
   std::exception_ptr failure;
   QMetaObject::invokeMethod(app, Arriving{[&] {
                               std::exception_ptr raised;

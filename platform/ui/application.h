@@ -72,8 +72,9 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv);
 // or it ends its worker quietly. Setting a handler starts afresh.
 using UncaughtExceptionHandler = void (*)(const std::string& what);
 void SetUncaughtExceptionHandler(UncaughtExceptionHandler handler);
-// For the layer: the exception that ended a worker's Execute, on its way to
-// the handler (from the worker thread; returns at once once hand-overs stopped).
+// For the layer: the exception that ended a worker's Execute, handed to the
+// handler from the worker thread. Dropped once hand-overs have stopped: it is
+// then their stop, or comes after the first.
 void WorkerFailed(std::exception_ptr failure);
 
 // For the layer: a form that is not shown modally was closed; the message loop

@@ -11,6 +11,7 @@
 #include "platform/ui/application.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
+#include "support/user_input.h"
 
 #include <gtest/gtest.h>
 
@@ -67,25 +68,40 @@ std::map<std::string, std::string> Contents(const TempDrive& drive, const std::s
   return files;
 }
 
+// How a run is started: a list to verify, or a new list to create.
+struct Start {
+  const char* list;  // the list loaded, or nullptr to create new.sfv
+  std::string lines;
+};
+
+const Start kSfv{"list.sfv", "a.txt 352441C2\r\nb.txt 352441C2\r\nc.txt 352441C2\r\nd.txt 352441C2\r\n"};
+const Start kMd5{"list.md5",
+                 "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n900150983cd24fb0d6963f7d28e17f72 *b.txt\r\n"
+                 "900150983cd24fb0d6963f7d28e17f72 *c.txt\r\n900150983cd24fb0d6963f7d28e17f72 *d.txt\r\n"};
+const Start kCreate{nullptr, {}};
+
+// The bad-file automatics and the marker folder are on; the user starts the
+// run with a click, which comes as an event as a person's does.
 TEST(RunFault, AnExceptionInARunIsReportedAndTheRunDoesNothingMore) {
   using namespace std::chrono_literals;
   enum class Fault {
-    RunEnd,     // the call that ends the run, handed over to the GUI thread
-    TimedRow,   // a row or label that its timer shows, while the last file waits
-    WorkerRead  // the worker itself, reading c.txt
+    RunEnd,    // the call that ends a CRC-32 run, handed over to the GUI thread
+    TimedRow,  // a paced update that its timer runs, while the worker waits in the last file
+    ReadC      // reading c.txt, on the thread that reads it
   };
   struct Case {
     const char* what;
-    bool create;
+    const Start& start;
     const char* bBytes;
     Fault fault;
     const char* unread;  // a file the run comes to only after the fault: it gets no row
   };
   const Case cases[] = {
-      {"verify, the run's end", false, kBad, Fault::RunEnd, nullptr},
-      {"verify, a paced update from its timer", false, kGood, Fault::TimedRow, "d.txt"},
-      {"create, a paced update from its timer", true, kGood, Fault::TimedRow, "d.txt"},
-      {"verify, the worker", false, kBad, Fault::WorkerRead, "c.txt"},
+      {"verify, the run's end", kSfv, kBad, Fault::RunEnd, nullptr},
+      {"verify, a paced update", kSfv, kGood, Fault::TimedRow, "d.txt"},
+      {"create, a paced update", kCreate, kGood, Fault::TimedRow, "d.txt"},
+      {"verify, the worker's own", kSfv, kBad, Fault::ReadC, "c.txt"},
+      {"MD5 verify on the GUI thread", kMd5, kBad, Fault::ReadC, "c.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,34 +115,32 @@ TEST(RunFault, AnExceptionInARunIsReportedAndTheRunDoesNothingMore) {
     ProgramDir = drive.Os2("PROG\\");
     for (const char* name : {"a.txt", "c.txt", "d.txt"}) drive.WriteFile(std::string("DATA/") + name, kGood);
     drive.WriteFile("DATA/b.txt", c.bBytes);
-    if (!c.create) {
-      drive.WriteFile("DATA/list.sfv", "a.txt 352441C2\r\nb.txt 352441C2\r\nc.txt 352441C2\r\nd.txt 352441C2\r\n");
-    }
+    if (c.start.list != nullptr) drive.WriteFile(std::string("DATA/") + c.start.list, c.start.lines);
     const std::map<std::string, std::string> before = Contents(drive, "DATA");
 
     FaultyHandOver handOver(c.fault == Fault::TimedRow ? ui::HandOver::TimedUpdate : ui::HandOver::Call,
-                            c.fault == Fault::RunEnd     ? 2
+                            c.fault == Fault::RunEnd     ? 2  // after the call that starts it
                             : c.fault == Fault::TimedRow ? 1
                                                          : 0);
     FaultyFileSystem files;
     if (c.fault == Fault::TimedRow) {
-      // Paced updates go through their timer when they come soon after one
+      // A paced update goes through its timer when it comes soon after one
       // that ran: the worker waits in the first file until the window showed
-      // its first update, so that the next ones of the kind are timed, and in
-      // the last file until the fault came. The bound is there only so that a
-      // run that never met a timed update fails instead of hanging.
+      // its first update, so that the next ones are timed, and in the last
+      // file until the fault came. The bound is there only so that a run that
+      // never met a timed update fails instead of hanging.
       const auto waitFor = [](const std::function<bool()>& done) {
         for (int waited = 0; waited < 10000 && !done(); ++waited) std::this_thread::sleep_for(1ms);
       };
       files.BeforeRead(drive.Os2("DATA\\a.txt"), [&] { waitFor([&] { return handOver.updates > 0; }); });
       files.BeforeRead(drive.Os2("DATA\\d.txt"), [&] { waitFor([&] { return handOver.thrown.load(); }); });
     }
-    if (c.fault == Fault::WorkerRead) {
-      files.BeforeRead(drive.Os2("DATA\\c.txt"), [] { throw std::runtime_error("fault in the worker"); });
+    if (c.fault == Fault::ReadC) {
+      files.BeforeRead(drive.Os2("DATA\\c.txt"), [] { throw std::runtime_error("fault in a read"); });
     }
     h.otherShowing = [&](ui::ModalShowing& showing) {
       if (showing.form == MyFileOpenDialog) {
-        MyFileOpenDialog->FileName = drive.Os2("DATA\\list.sfv");
+        MyFileOpenDialog->FileName = drive.Os2(std::string("DATA\\") + c.start.list);
         return static_cast<int>(ui::cmOK);
       }
       if (showing.kind == ui::ModalShowing::Kind::SaveDialog) {
@@ -147,24 +161,26 @@ TEST(RunFault, AnExceptionInARunIsReportedAndTheRunDoesNothingMore) {
     OptionRecord.AutoRename = true;
     OptionRecord.CreateDirMessage = true;
     OptionRecord.DirMessage = "ALL_OK";
-    if (c.create) form.RadioCreate->Click();
+    if (c.start.list == nullptr) form.RadioCreate->Click();
     form.LoadButton->Click();
-    if (c.create) form.FileListBox1->SetAllSelected(true);
+    if (c.start.list == nullptr) form.FileListBox1->SetAllSelected(true);
     ASSERT_EQ(form.FileListBox1->SelectedIndices().size(), 4u);
 
-    EXPECT_THROW(form.NextButton->Click(), HaltCalled);
+    EXPECT_THROW(ClickControl(*form.NextButton), HaltCalled);
 
     EXPECT_EQ(halt.calls, 1);
     ASSERT_EQ(h.boxes.size(), 1u);
     EXPECT_EQ(h.boxes[0].text,
-              kReport + std::string(c.fault == Fault::WorkerRead ? "fault in the worker" : "fault in a hand-over"));
+              kReport + std::string(c.fault == Fault::ReadC ? "fault in a read" : "fault in a hand-over"));
     EXPECT_EQ(Contents(drive, "DATA"), before);  // no list, no marker, nothing renamed
     EXPECT_EQ(files.Calls(FaultyFileSystem::Op::Rename) + files.Calls(FaultyFileSystem::Op::Erase) +
                   files.Calls(FaultyFileSystem::Op::MakeDir) + files.Calls(FaultyFileSystem::Op::RemoveDir),
               0);
-    EXPECT_EQ(h.form4.BitBtn1->Kind(), ui::TBitBtnKind::Cancel);  // the run never came to its end
+    const bool md5 = &c.start == &kMd5;
+    // The run never came to its end, where its Cancel button becomes OK.
+    EXPECT_EQ((md5 ? h.md5Form.BitBtn1 : h.form4.BitBtn1)->Kind(), ui::TBitBtnKind::Cancel);
     if (c.unread != nullptr) {
-      const std::vector<std::string> rows = RowCaptions(*h.form4.ListView1);
+      const std::vector<std::string> rows = RowCaptions(*(md5 ? h.md5Form.ListView1 : h.form4.ListView1));
       EXPECT_EQ(std::count(rows.begin(), rows.end(), c.unread), 0);
     }
     EXPECT_EQ(CRCThread, nullptr);
