@@ -149,7 +149,8 @@ TEST(RunFault, AnExceptionInARunIsReportedAndTheRunDoesNothingMore) {
         return static_cast<int>(ui::cmOK);
       }
       // While the report waits for its OK, the program handles its messages.
-      if (showing.text.starts_with(kReport)) PumpUntil([] { return CRCThread == nullptr || CRCThread->Finished(); });
+      if (showing.text.starts_with(kReport) && h.boxes.size() == 1)
+        PumpUntil([] { return CRCThread == nullptr || CRCThread->Finished(); });
       return RunHarness::kPassOn;
     };
     RecordingHalt halt;
