@@ -175,13 +175,12 @@ std::optional<int> OpenAsSpelt(const std::string& path, int& handle) {
   return KeepIfPlainFile(fd, handle);
 }
 
-}  // namespace
-
-int PosixFileSystem::Open(const std::string& path, Access access, bool create, int& handle) {
+// The file that match finds, opened; create makes or empties it.
+int OpenFound(const std::string& path, Access access, bool create, NameMatch match, int& handle) {
   handle = -1;
   if (access == Access::Read && !create)
     if (std::optional<int> code = OpenAsSpelt(path, handle)) return *code;
-  FoundPath found = FindPath(path);
+  FoundPath found = FindPath(path, match);
   if (found.Code != NO_ERROR) return found.Code;
   if (found.IsRoot) return ERROR_ACCESS_DENIED;
   if (!found.Exists && !create) return ERROR_FILE_NOT_FOUND;
@@ -194,6 +193,16 @@ int PosixFileSystem::Open(const std::string& path, Access access, bool create, i
   const int fd = open(found.Linux.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return LastError();
   return KeepIfPlainFile(fd, handle);
+}
+
+}  // namespace
+
+int PosixFileSystem::Open(const std::string& path, Access access, bool create, int& handle) {
+  return OpenFound(path, access, create, NameMatch::CaseFallback, handle);
+}
+
+int PosixFileSystem::OpenExact(const std::string& path, int& handle) {
+  return OpenFound(path, Access::Read, false, NameMatch::Exact, handle);
 }
 
 int PosixFileSystem::CreateNew(const std::string& path, int& handle) {

@@ -181,10 +181,58 @@ void Report(const std::exception_ptr& failure, UncaughtExceptionHandler handler)
   handler(TextOf(failure));
 }
 
+// A key press goes from the control with the focus out through its parents to
+// its window until one of them takes it. A key press that a control marked as
+// used goes no further.
+class KeyPresses final : public QObject {
+ public:
+  // For the time of one key press's delivery; deliveries nest in modal loops.
+  class Delivery {
+   public:
+    Delivery(KeyPresses& presses, const QEvent* key) : presses_(presses) { presses_.keys_.push_back({key, false}); }
+    ~Delivery() { presses_.keys_.pop_back(); }
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+
+   private:
+    KeyPresses& presses_;
+  };
+
+  void Used() {
+    if (!keys_.empty()) keys_.back().used = true;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || keys_.empty() || keys_.back().event != event || !keys_.back().used)
+      return false;
+    event->accept();
+    return true;
+  }
+
+ private:
+  struct Key {
+    const QEvent* event;
+    bool used;
+  };
+  std::vector<Key> keys_;
+};
+
 class GuardedApplication final : public QApplication {
  public:
-  using QApplication::QApplication;
+  GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) { installEventFilter(&keyPresses_); }
+  ~GuardedApplication() override { removeEventFilter(&keyPresses_); }
+
+  KeyPresses& Keys() { return keyPresses_; }
+
   bool notify(QObject* receiver, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return Guarded(receiver, event);
+    const KeyPresses::Delivery delivery(keyPresses_, event);
+    return Guarded(receiver, event);
+  }
+
+ private:
+  bool Guarded(QObject* receiver, QEvent* event) {
     const UncaughtExceptionHandler handler = g_uncaught.load();
     if (handler == nullptr) return QApplication::notify(receiver, event);
     try {
@@ -196,6 +244,8 @@ class GuardedApplication final : public QApplication {
     }
     return true;
   }
+
+  KeyPresses keyPresses_;
 };
 
 TCursor g_cursor = TCursor::Default;
@@ -297,6 +347,10 @@ void AssertGuiThread([[maybe_unused]] const char* what) {
     std::abort();
   }
 #endif
+}
+
+void KeyPressUsed() {
+  if (auto* app = dynamic_cast<GuardedApplication*>(QCoreApplication::instance())) app->Keys().Used();
 }
 
 void ProcessMessages() {

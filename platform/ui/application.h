@@ -81,6 +81,12 @@ void WorkerFailed(std::exception_ptr failure);
 // ends when it is the main window.
 void FormClosed(const TForm& form);
 
+// For a control that acts on a key press and leaves it unused, as a list does
+// with the Enter that chose a row: the key press being delivered has done its
+// work, so the controls and the window around that control do not act on it as
+// well (the window's default button would take the same Enter).
+void KeyPressUsed();
+
 // Lets the GUI thread handle pending window messages. Does nothing when called
 // from any other thread.
 void ProcessMessages();

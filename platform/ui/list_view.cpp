@@ -1,5 +1,6 @@
 #include "platform/ui/list_view.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/form_description.h"
 #include "platform/ui/qt_convert.h"
@@ -195,8 +196,11 @@ TListView::TListView(TForm& owner, TControl* parent)
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setLayoutMode(QListView::Batched);
-  QObject::connect(list_, &QListView::activated, Context(),
-                   [this](const QModelIndex& index) { Raise(OnItemSelect, index.row()); });
+  // Enter chose the node: the window's default button must not take it as well.
+  QObject::connect(list_, &QListView::activated, Context(), [this](const QModelIndex& index) {
+    KeyPressUsed();
+    Raise(OnItemSelect, index.row());
+  });
   DeclareEvent("OnItemSelect", OnItemSelect);
 }
 
