@@ -73,10 +73,12 @@ TDateTimeText DateTimeTextOf(const dos::DateTime& now, std::uint8_t mode) {
   return t;
 }
 
-TFileInfo GetFileInfo(const std::string& path) {
+namespace {
+
+TFileInfo InfoOf(const std::string& path, int (*query)(const std::string&, dos::PathInfo&)) {
   TFileInfo info;
   dos::PathInfo found;
-  if (path.empty() || dos::QueryPath(path, found) != dos::NO_ERROR || !found.Exists) return info;
+  if (path.empty() || query(path, found) != dos::NO_ERROR || !found.Exists) return info;
   info.Size = found.Entry.Size;
   info.SizeText = std::to_string(info.Size);
   info.Found = 1;
@@ -85,6 +87,12 @@ TFileInfo GetFileInfo(const std::string& path) {
   info.TimeText = dos::FormatLongTime(stamp).substr(0, 8);
   return info;
 }
+
+}  // namespace
+
+TFileInfo GetFileInfo(const std::string& path) { return InfoOf(path, dos::QueryPath); }
+
+TFileInfo GetExactFileInfo(const std::string& path) { return InfoOf(path, dos::QueryExactPath); }
 
 std::string UpperCase850(const std::string& s) {
   std::string result = UpcaseString(s);

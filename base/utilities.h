@@ -55,6 +55,9 @@ TDateTimeText DateTimeTextOf(const dos::DateTime& moment, std::uint8_t mode);
 
 // Looks the path up exactly: wildcards in it are plain characters.
 TFileInfo GetFileInfo(const std::string& path);
+// The same, but another spelling of the last name is not found: what a run
+// reads is exactly the file its row names.
+TFileInfo GetExactFileInfo(const std::string& path);
 
 // a..z and the umlauts of code page 850 (0x84, 0x81, 0x94) to upper case.
 std::string UpperCase850(const std::string& s);

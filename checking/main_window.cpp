@@ -33,6 +33,7 @@
 
 #include <initializer_list>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 TForm1* Form1 = nullptr;
@@ -197,10 +198,11 @@ void TForm1::RadioCreateClick(ui::TObject*) {
 }
 
 void TForm1::LoadButtonClick(ui::TObject*) {
-  const Busy busy(busy_);
-  if (RadioVerify->Checked()) LoadListFromDialog();
-  if (RadioCreate->Checked()) ChooseTarget();
-  SetFocus();
+  WhileBusy([this] {
+    if (RadioVerify->Checked()) LoadListFromDialog();
+    if (RadioCreate->Checked()) ChooseTarget();
+    SetFocus();
+  });
 }
 
 void TForm1::STANDARD_OPEN() { MyFileOpenDialog->FileName.clear(); }
@@ -413,11 +415,12 @@ void TForm1::CommentButtonOnClick(ui::TObject*) {
 void TForm1::HelpButtonOnClick(ui::TObject*) { ui::ShowHelpPanel(kHelpPanel); }
 
 void TForm1::MenuItem3OnClick(ui::TObject*) {
-  const Busy busy(busy_);
-  InfoData.lbSelectedFiles.Clear();
-  CopySelectedFiles();
-  InfoDataForm->ShowModal();
-  InfoData.lbSelectedFiles.Clear();
+  WhileBusy([this] {
+    InfoData.lbSelectedFiles.Clear();
+    CopySelectedFiles();
+    InfoDataForm->ShowModal();
+    InfoData.lbSelectedFiles.Clear();
+  });
 }
 
 void TForm1::MenuAboutOnClick(ui::TObject*) {
@@ -428,11 +431,12 @@ void TForm1::MenuAboutOnClick(ui::TObject*) {
 void TForm1::MenuPreferencesOnClick(ui::TObject*) {
   // A pass holds the store and this window until it ends.
   if (timerMode_.PassRunning()) return;
-  const Busy busy(busy_);
-  if (RunSettingsNotebook() != ui::cmOK) return;
-  if (ProgramFont) SetFont(*ProgramFont);
-  // Timer mode stopped enables every input; the window's state decides.
-  if (TimerRunning == 0) FollowStateRules();
+  WhileBusy([this] {
+    if (RunSettingsNotebook() != ui::cmOK) return;
+    if (ProgramFont) SetFont(*ProgramFont);
+    // Timer mode stopped enables every input; the window's state decides.
+    if (TimerRunning == 0) FollowStateRules();
+  });
 }
 
 // ---- a run and its follow-up ----
@@ -442,18 +446,19 @@ void TForm1::NextButtonClick(ui::TObject*) {
     ui::MessageBox("No Files currently selected", ui::BoxKind::Information, ui::mbOK);
     return;
   }
-  const Busy busy(busy_);
-  InfoData.lbSelectedFiles.Clear();
-  CopySelectedFiles();
-  CheckFileSize = VerifyMode != 0 && FileSizeCheckBox->Enabled() && FileSizeCheckBox->Checked() ? 1 : 0;
-  if (LogEnabled != 0 && !CreateBadFileLog()) return;
-  const bool cancelled = RunAndTellCancelled();
-  WriteBadFileLog();  // before anything can empty the list
-  BadFileAutomatics();
-  if (OptionRecord.ShowStatistic && VerifyMode != 0 && !cancelled) UebersichtsForm->ShowModal();
-  if (LogFile.IsOpen()) LogFile.Close();
-  SetFocus();
-  CLEARALL();
+  WhileBusy([this] {
+    InfoData.lbSelectedFiles.Clear();
+    CopySelectedFiles();
+    CheckFileSize = VerifyMode != 0 && FileSizeCheckBox->Enabled() && FileSizeCheckBox->Checked() ? 1 : 0;
+    if (LogEnabled != 0 && !CreateBadFileLog()) return;
+    const bool cancelled = RunAndTellCancelled();
+    WriteBadFileLog();  // before anything can empty the list
+    BadFileAutomatics();
+    if (OptionRecord.ShowStatistic && VerifyMode != 0 && !cancelled) UebersichtsForm->ShowModal();
+    if (LogFile.IsOpen()) LogFile.Close();
+    SetFocus();
+    CLEARALL();
+  });
 }
 
 bool TForm1::CreateBadFileLog() {
@@ -503,12 +508,24 @@ void TForm1::BadFileAutomatics() {
 void TForm1::StartTimerMode() { timerMode_.Start(); }
 void TForm1::StopTimerMode() { timerMode_.Stop(); }
 // A pass empties the store and drives this window: never while a handler of
-// the window (a run, a list loading, the settings) is still at work, and no
-// click of the window's reaches the store while the pass reads lists and runs them.
+// the window (a run, a list loading, the settings, "Info") is still at work,
+// and no click of the window's reaches the store while the pass reads lists and runs them.
 void TForm1::Timer1OnTimer(ui::TObject*) {
-  if (busy_ != 0) return;
+  if (busy_ != 0) {
+    passMissed_ = true;
+    return;
+  }
   const InputHold hold(*this);
   timerMode_.Timer1OnTimer();
+}
+
+void TForm1::WhileBusy(const std::function<void()>& handler) {
+  {
+    const Busy busy(busy_);
+    handler();
+  }
+  if (busy_ != 0 || !std::exchange(passMissed_, false)) return;
+  if (timerMode_.CurrentState() == TTimerMode::State::Waiting) Timer1OnTimer(Timer1);
 }
 
 void TForm1::SetTimerInterval(std::uint32_t milliseconds) { Timer1->SetInterval(static_cast<int>(milliseconds)); }

@@ -17,6 +17,7 @@
 #include "platform/ui/timer.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -127,10 +128,15 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
   // The run by ChecksumMode; true when it was cancelled.
   bool RunAndTellCancelled();
   void BadFileAutomatics();
+  // Runs a handler that a timer pass must not run under. A timer event that
+  // came meanwhile gets its pass as soon as the handler is done, once however
+  // many came, unless timer mode was stopped meanwhile.
+  void WhileBusy(const std::function<void()>& handler);
 
   TTimerMode timerMode_{*this};
   std::map<ui::TControl*, bool> ruledEnabled_;  // what the window's states last set
-  int busy_ = 0;  // handlers at work that a timer pass must not run under
+  int busy_ = 0;                                // handlers at work that a timer pass must not run under
+  bool passMissed_ = false;                     // a timer event came while one was at work
 };
 
 extern TForm1* Form1;

@@ -20,7 +20,7 @@ const dos::StateReset kReset(dos::ResetStage::Program, [] { MD5CancelRequested =
 // device): the open says why it is refused. What is not there is code 2.
 int NotFoundCode(const std::string& FileName) {
   dos::File file;
-  const int rc = file.Open(FileName, dos::Access::Read);
+  const int rc = file.OpenExact(FileName);
   return rc == dos::NO_ERROR || rc == dos::ERROR_PATH_NOT_FOUND ? dos::ERROR_FILE_NOT_FOUND : rc;
 }
 
@@ -35,7 +35,7 @@ void FileFailed(TMD5& Engine, const std::string& FileName, int Code, MD5Progress
 TFileInfo DigestInto(TMD5& Engine, const std::string& FileName, MD5Progress& Progress,
                      std::vector<std::uint8_t>& Buffer) {
   // Its own record: a handler that runs between two reads may look at another file.
-  const TFileInfo info = GetFileInfo(FileName);
+  const TFileInfo info = GetExactFileInfo(FileName);
   FileInfo = info;
   if (info.Found == 0) {
     FileFailed(Engine, FileName, NotFoundCode(FileName), Progress);
@@ -43,7 +43,7 @@ TFileInfo DigestInto(TMD5& Engine, const std::string& FileName, MD5Progress& Pro
   }
   Engine.Error = false;
   dos::File file;
-  if (const int rc = file.Open(FileName, dos::Access::Read); rc != dos::NO_ERROR) {
+  if (const int rc = file.OpenExact(FileName); rc != dos::NO_ERROR) {
     FileFailed(Engine, FileName, rc, Progress);
     return info;
   }

@@ -40,7 +40,8 @@ constexpr std::size_t MD5FileBlockSize = 65536;
 // Adds the file's bytes to Engine, read in blocks of MD5FileBlockSize until a
 // read gives none, and gives the windows their turn (Progress.LetWindowsRun)
 // before each block. A file that cannot be found, opened or read gives an
-// error box with the system's text and sets Engine.Error.
+// error box with the system's text and sets Engine.Error. The file read is
+// the one of exactly that name, never another spelling of it.
 void DigestFile(TMD5& Engine, const std::string& FileName);
 void DigestFile(TMD5& Engine, const std::string& FileName, MD5Progress& Progress);
 

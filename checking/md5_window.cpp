@@ -137,11 +137,11 @@ void TMD5Form::RunCheck() {
                  : TNamePairing();
   Show();
   digesting_ = true;
-  DigestFiles(last);
+  const bool cancelledByUser = DigestFiles(last);
   digesting_ = false;
 
   if (VerifyMode != 0) {
-    if (MD5CancelRequested == 0) SettleMarkerFolder(pairing_.NameCount());
+    if (!cancelledByUser) SettleMarkerFolder(pairing_.NameCount());
     if (OptionRecord.ShowStatistic) {
       Close();
       return;
@@ -156,7 +156,7 @@ void TMD5Form::RunCheck() {
   ShowModal();
 }
 
-void TMD5Form::DigestFiles(std::int32_t last) {
+bool TMD5Form::DigestFiles(std::int32_t last) {
   const PendingShownAtEnd shownAtEnd(*this);
   for (std::int32_t i = 0; i <= last; ++i) {
     pendingLeft_ = NumberToString(last - i);
@@ -170,14 +170,16 @@ void TMD5Form::DigestFiles(std::int32_t last) {
     }
     TFileInfo info;
     MD5ComputedDigest = DigestOf(name, info);
-    if (MD5ComputedDigest == "ERROR") MD5CancelRequested = 1;
+    const bool fileFailed = MD5ComputedDigest == "ERROR";
+    if (fileFailed) MD5CancelRequested = 1;
     if (MD5CancelRequested != 0) {
       ShowPending();
       ShowOperationCanceled();
-      break;
+      return !fileFailed;
     }
     CompareDigest(name, &info);
   }
+  return false;
 }
 
 std::int32_t TMD5Form::FindStoredEntry(std::int32_t i) {

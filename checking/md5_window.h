@@ -57,7 +57,10 @@ class TMD5Form : public ui::TForm {
   std::int32_t GetLastIndex() const;
   void ResetRun(std::int32_t last);
   std::string DigestOf(const std::string& name, TFileInfo& info);
-  void DigestFiles(std::int32_t last);
+  // True when the user cancelled (Cancel, the window's close command). A file
+  // that cannot be digested ends the files too, but that is no cancel of the
+  // user's.
+  bool DigestFiles(std::int32_t last);
   void HoldRows();  // the rows from here join the views at ShowPending
   bool running_ = false;
   bool digesting_ = false;  // the files of the run are under way

@@ -48,8 +48,8 @@ enum class TRowStyle { Crc, Md5 };
 // Adds one row for the file: FileInfo refilled for name, the placeholder where
 // the status has no checksum of its own, the picture, the node, the detail
 // row, the bad-files list, the counter and the sound, as the status says.
-// known: what GetFileInfo answered for name during this file's turn; the row
-// takes it instead of asking again (nullptr: the row asks).
+// known: what GetExactFileInfo answered for name during this file's turn;
+// the row takes it instead of asking again (nullptr: the row asks).
 void AddStatusRow(const TStatusViews& views, CheckStatus status, const std::string& name, TRowStyle style,
                   const TFileInfo* known = nullptr);
 

@@ -52,7 +52,7 @@ void TUebersichtsForm::UebersichtsFormOnSetupShow(ui::TObject*) {
   BitBtn2->SetEnabled(BadCount != 0);
 }
 
-// The button's own result (Cancel) then ends the summary too.
+// The summary stays: what closes the bad-files window closes that window only.
 void TUebersichtsForm::BitBtn2OnClick(ui::TObject*) {
   if (Form6 == nullptr) return;
   Form6->AllowActions = 0;

@@ -208,6 +208,9 @@ void TMyFileOpenDialog::FileBoxFormOnDestroy(ui::TObject*) { ClearPictures(); }
 
 void TMyFileOpenDialog::FileBoxFormOnSetupShow(ui::TObject*) {
   if (ProgramFont) SetFont(*ProgramFont);
+  // A list loaded since the last showing made its own folder current; the
+  // popup operations name entries of the folder on screen.
+  if (!ShownFolder().empty()) dos::ChangeDir(ShownFolder());
 }
 
 void TMyFileOpenDialog::FileBoxFormOnDismissDlg(ui::TObject*) {}
@@ -349,6 +352,10 @@ void TMyFileOpenDialog::SetBusyCursor(std::uint8_t Busy) {
 
 // ---- choosing ----
 
+std::string TMyFileOpenDialog::ShownFolder() const {
+  return BitmapListBox1->Count() > 0 ? BitmapListBox1->Item(0) : std::string();
+}
+
 void TMyFileOpenDialog::BMPListBoxOnItemFocus(ui::TObject*, int index) {
   if (index >= 0 && index < BMPListBox->Count()) Edit1->SetText(BMPListBox->Item(index));
 }
@@ -375,8 +382,7 @@ void TMyFileOpenDialog::BMPListBoxOnItemSelect(ui::TObject*, int index) {
 
 void TMyFileOpenDialog::OkButtonOnClick(ui::TObject*) {
   OkButton->SetModalResult(ui::cmNull);
-  const std::string shown = BitmapListBox1->Count() > 0 ? BitmapListBox1->Item(0) : std::string();
-  FileName = RemoveTrailingBackslash(shown) + "\\" + Edit1->Text();
+  FileName = RemoveTrailingBackslash(ShownFolder()) + "\\" + Edit1->Text();
   // The typed name is looked up as it stands: "*" and "?" in it are no pattern.
   dos::PathInfo info;
   if (dos::QueryPath(FileName, info) != dos::NO_ERROR || !info.Exists) {
@@ -392,7 +398,8 @@ void TMyFileOpenDialog::OkButtonOnClick(ui::TObject*) {
 }
 
 void TMyFileOpenDialog::BitBtn1OnClick(ui::TObject*) {
-  dos::ChangeDir("..");  // at a root nothing changes
+  // From the folder on screen: a list loaded meanwhile has made its own folder current.
+  dos::ChangeDir(RemoveTrailingBackslash(ShownFolder()) + "\\..");  // at a root nothing changes
   CurrentDir = dos::CurrentDir();
   ReadDirectory(CurrentDir);
 }

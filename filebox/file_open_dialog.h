@@ -101,7 +101,8 @@ class TMyFileOpenDialog : public ui::TForm {
  private:
   // The selected entry of the file list; false when none is selected.
   bool SelectedEntry(std::string& name) const;
-  int position_ = -1;  // where the next entry of the file list goes
+  std::string ShownFolder() const;  // the directory display's folder
+  int position_ = -1;               // where the next entry of the file list goes
 };
 
 extern TMyFileOpenDialog* MyFileOpenDialog;

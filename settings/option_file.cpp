@@ -20,6 +20,7 @@ ui::TWaveAudio AudioDevice;
 namespace {
 
 constexpr const char* kDefaultDirMessage = "Tarvelo All Files checked 100% OK";
+constexpr const char* kOptionFileName = "OptionFile.OPT";
 constexpr std::size_t kStringField = 256;  // length byte and 255 bytes of text
 constexpr std::size_t kMaxText = kStringField - 1;
 
@@ -243,16 +244,27 @@ ui::TFont RecordFont(const TOptionRecord& record) {
   return font;
 }
 
+// The file is there and a save can put a new one in its place (a read-only
+// file or a folder ReplacingFile would refuse).
+bool WritableFileIn(const std::string& folder, const std::string& name) {
+  dos::PathInfo info;
+  return dos::QueryPath(folder + name, info) == dos::NO_ERROR && info.Exists &&
+         (info.Entry.Attr & (dos::faReadOnly | dos::faDirectory)) == 0 && dos::FolderWritable(folder);
+}
+
 }  // namespace
 
-// Beside the program, unless it is installed or its folder cannot be written.
+// Beside the program when a writable one is there, installed or not (a
+// program kept in ~/bin); else beside it unless the program is installed or
+// its folder cannot be written.
 std::string OptionFilePath() {
   std::string folder = ProgramDir;
-  if (dos::InstalledProgramFolder(folder) || !dos::FolderWritable(folder)) {
+  if (!WritableFileIn(folder, kOptionFileName) &&
+      (dos::InstalledProgramFolder(folder) || !dos::FolderWritable(folder))) {
     const std::string config = dos::MakeUserConfigFolder();
     if (!config.empty()) folder = config.back() == '\\' ? config : config + '\\';
   }
-  return folder + "OptionFile.OPT";
+  return folder + kOptionFileName;
 }
 
 bool OptionFileKept() { return keepFileOnDisk; }

@@ -63,7 +63,7 @@ extern ui::TWaveAudio AudioDevice;
 
 // ProgramDir followed by the file name; for an installed program, or where
 // the program's folder cannot take new files, the user's configuration folder
-// in its place.
+// in its place, unless a writable option file is there beside the program.
 std::string OptionFilePath();
 
 // Every field to its default.

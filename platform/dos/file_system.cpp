@@ -1,6 +1,7 @@
 #include "platform/dos/file_system.h"
 
 #include "platform/dos/current_folder.h"
+#include "platform/dos/os2_path.h"
 
 #include "platform/dos/posix_file_system.h"
 #include "platform/dos/result_codes.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace dos {
@@ -65,6 +67,11 @@ File& File::operator=(File&& other) noexcept {
 int File::Open(const std::string& path, Access access) {
   Close();
   return CurrentFileSystem().Open(ExpandPath(path), access, false, handle_);
+}
+
+int File::OpenExact(const std::string& path) {
+  Close();
+  return CurrentFileSystem().OpenExact(ExpandPath(path), handle_);
 }
 
 int File::Create(const std::string& path) {
@@ -172,6 +179,18 @@ int RemoveDir(const std::string& path) {
 int QueryPath(const std::string& path, PathInfo& info) {
   info = PathInfo{};
   return CurrentFileSystem().QueryPath(ExpandPath(path), info);
+}
+
+int QueryExactPath(const std::string& path, PathInfo& info) {
+  info = PathInfo{};
+  const std::string full = ExpandPath(path);
+  if (const int code = CurrentFileSystem().QueryPath(full, info); code != NO_ERROR) return code;
+  // The look-up answers with the name as it is on disk: another spelling
+  // means the exact name is not there.
+  const std::optional<Os2Path> given = ParseFullPath(full);
+  if (info.Exists && given && !given->Names.empty() && info.Entry.Name == given->Names.back()) return NO_ERROR;
+  info = PathInfo{};
+  return ERROR_FILE_NOT_FOUND;
 }
 
 int FinalPath(const std::string& path, std::string& final) {

@@ -3,10 +3,10 @@
 // Every operation answers with a result code (result_codes.h), 0 on success;
 // none of them throws. Relative paths are taken against the current drive and
 // its current folder. Names are looked up exactly first, then without regard
-// to the case of their letters, except that Erase and Rename act only on an
-// entry of exactly the name given (the folders on the way are looked up as
-// always); "*" and "?" in a name are plain characters except in the pattern
-// of a directory search.
+// to the case of their letters, except that Erase, Rename, OpenExact and
+// QueryExactPath act only on an entry of exactly the name given (the folders
+// on the way are looked up as always); "*" and "?" in a name are plain
+// characters except in the pattern of a directory search.
 //
 // All operations go through the FileSystem in force, so that tests can put a
 // double in front of the real one and make any operation fail.
@@ -52,6 +52,9 @@ class FileSystem {
 
   // Opens an existing file, or creates (and empties) one when create is set.
   virtual int Open(const std::string& path, Access access, bool create, int& handle) = 0;
+  // Opens for reading the file of exactly that name, never another spelling
+  // of it (ERROR_FILE_NOT_FOUND).
+  virtual int OpenExact(const std::string& path, int& handle) = 0;
   // Creates a file that is not there yet, for reading and writing, never
   // through a symbolic link: ERROR_FILE_EXISTS when the name is taken (in any
   // case of its letters).
@@ -126,6 +129,7 @@ class File {
   File& operator=(const File&) = delete;
 
   int Open(const std::string& path, Access access = Access::Read);
+  int OpenExact(const std::string& path);  // for reading; see FileSystem::OpenExact
   int Create(const std::string& path);  // create or empty, read/write
   int CreateNew(const std::string& path);  // see FileSystem::CreateNew
   int Read(void* buffer, std::size_t count, std::size_t& got);
@@ -167,6 +171,8 @@ int Replace(const std::string& from, const std::string& to);
 int MakeDir(const std::string& path);
 int RemoveDir(const std::string& path);
 int QueryPath(const std::string& path, PathInfo& info);
+// What QueryPath finds, only when it is the entry of exactly that name.
+int QueryExactPath(const std::string& path, PathInfo& info);
 int FinalPath(const std::string& path, std::string& final);
 
 // Current drive and folder. The process's real working directory follows them.

@@ -28,9 +28,12 @@ class FolderTree {
   int Code() const { return code_; }
 
   // Deletes what was opened and answers Code(). What cannot go stays, and
-  // stays(folder) names the folder that keeps it: a read-only file, a pipe or
-  // device, a name holding "\", a file system mounted inside, a folder that
-  // cannot be listed. The folder itself is removed when it ended up empty.
+  // stays(folder) names the folder that keeps it: a read-only file, a file or
+  // link in a read-only folder, a pipe or device, a name holding "\", a file
+  // system mounted inside, a folder that cannot be listed. A subfolder of a
+  // read-only folder is emptied and stays without a message. Read-only goes
+  // by the write bits, whoever runs us. The folder itself is removed when it
+  // ended up empty and its parent is not read-only.
   // The caller has ruled out the current folder.
   int Delete(const std::function<void(const std::string&)>& stays) const;
 

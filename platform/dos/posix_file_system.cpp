@@ -35,8 +35,9 @@ bool InOurGroups(gid_t gid) {
   return count > 0 && std::find(groups.begin(), groups.begin() + count, gid) != groups.begin() + count;
 }
 
-// Read-only is the write bit of the class we belong to, so the answer does
-// not change when we run with rights that ignore it.
+// Read-only, for a file and for a folder alike, is the write bit of the class
+// we belong to, so the answer does not change when we run with rights that
+// ignore it (root).
 bool IsReadOnly(const struct stat& st) {
   static const uid_t us = geteuid();  // the program never changes its user
   if (st.st_uid == us) return (st.st_mode & S_IWUSR) == 0;
@@ -174,13 +175,12 @@ std::optional<int> OpenAsSpelt(const std::string& path, int& handle) {
   return KeepIfPlainFile(fd, handle);
 }
 
-}  // namespace
-
-int PosixFileSystem::Open(const std::string& path, Access access, bool create, int& handle) {
+// The file that match finds, opened; create makes or empties it.
+int OpenFound(const std::string& path, Access access, bool create, NameMatch match, int& handle) {
   handle = -1;
   if (access == Access::Read && !create)
     if (std::optional<int> code = OpenAsSpelt(path, handle)) return *code;
-  FoundPath found = FindPath(path);
+  FoundPath found = FindPath(path, match);
   if (found.Code != NO_ERROR) return found.Code;
   if (found.IsRoot) return ERROR_ACCESS_DENIED;
   if (!found.Exists && !create) return ERROR_FILE_NOT_FOUND;
@@ -193,6 +193,16 @@ int PosixFileSystem::Open(const std::string& path, Access access, bool create, i
   const int fd = open(found.Linux.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return LastError();
   return KeepIfPlainFile(fd, handle);
+}
+
+}  // namespace
+
+int PosixFileSystem::Open(const std::string& path, Access access, bool create, int& handle) {
+  return OpenFound(path, access, create, NameMatch::CaseFallback, handle);
+}
+
+int PosixFileSystem::OpenExact(const std::string& path, int& handle) {
+  return OpenFound(path, Access::Read, false, NameMatch::Exact, handle);
 }
 
 int PosixFileSystem::CreateNew(const std::string& path, int& handle) {
@@ -453,6 +463,12 @@ class FdCloser {
   int fd_;
 };
 
+// Nothing in a read-only folder is removed, by the same rule as a file's.
+bool IsReadOnlyFolder(int dirFd) {
+  struct stat st {};
+  return fstat(dirFd, &st) == 0 && IsReadOnly(st);
+}
+
 // The names in a folder, through its handle; nothing when it cannot be listed.
 std::optional<std::vector<std::string>> NamesIn(int dirFd) {
   const int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -479,33 +495,39 @@ struct TreeWalk {
   const std::function<void(const std::string&)>& stays;
   std::string linuxPath;  // for the test hook only
 
-  // Empties the folder of dirFd; os2Folder names it in messages.
+  // Empties the folder of dirFd; os2Folder names it in messages. A read-only
+  // folder keeps its entries, as it would for a user without root's rights;
+  // its subfolders are emptied all the same.
   void Empty(int dirFd, const std::string& os2Folder) {
     const std::optional<std::vector<std::string>> names = NamesIn(dirFd);
     if (!names) {
       stays(os2Folder);
       return;
     }
+    const bool keeps = IsReadOnlyFolder(dirFd);
     for (const std::string& name : *names) {
-      if (!Remove(dirFd, os2Folder, name)) stays(os2Folder);
+      if (!Remove(dirFd, os2Folder, name, keeps)) stays(os2Folder);
     }
   }
 
-  // False when the entry stays.
-  bool Remove(int dirFd, const std::string& os2Folder, const std::string& name) {
+  // False when the entry stays; keeps: the folder of dirFd is read-only.
+  bool Remove(int dirFd, const std::string& os2Folder, const std::string& name, bool keeps) {
     if (name.find('\\') != std::string::npos) return false;  // no drive path names it
     struct stat st {};
     if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-    if (S_ISLNK(st.st_mode)) return unlinkat(dirFd, name.c_str(), 0) == 0;
-    if (S_ISREG(st.st_mode)) return !IsReadOnly(st) && unlinkat(dirFd, name.c_str(), 0) == 0;
-    if (!S_ISDIR(st.st_mode) || IsMountRoot(dirFd, name.c_str(), false)) return false;  // a hidden folder is a folder too
+    if (S_ISLNK(st.st_mode)) return !keeps && unlinkat(dirFd, name.c_str(), 0) == 0;
+    if (S_ISREG(st.st_mode)) return !keeps && !IsReadOnly(st) && unlinkat(dirFd, name.c_str(), 0) == 0;
+    if (!S_ISDIR(st.st_mode) || IsMountRoot(dirFd, name.c_str(), false))
+      return false;  // a hidden folder is a folder too
     const std::string linuxFolder = linuxPath;
     linuxPath = JoinLinuxPath(linuxFolder, name);
     if (FolderTreeHook()) FolderTreeHook()(linuxPath);
     const bool emptied = Descend(dirFd, os2Folder + "\\" + name, name, st);
     linuxPath = linuxFolder;
-    // A folder that still holds something stays; what holds it was named.
-    if (emptied) unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
+    // A folder that still holds something stays; what holds it was named. One
+    // emptied in a read-only folder stays as a folder that cannot be removed
+    // does: without a message.
+    if (emptied && !keeps) unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
     return emptied;
   }
 
@@ -606,14 +628,15 @@ FolderTree::~FolderTree() {
 
 int FolderTree::Delete(const std::function<void(const std::string&)>& stays) const {
   if (code_ != NO_ERROR) return code_;
-  // The name in the opened parent goes only while it is still the entry opened.
-  auto stillThere = [this] {
+  // The name in the opened parent goes only while it is still the entry
+  // opened, and never out of a read-only parent.
+  auto mayGo = [this] {
     struct stat st {};
-    return fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == device_ &&
-           st.st_ino == inode_;
+    return !IsReadOnlyFolder(parent_) && fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           st.st_dev == device_ && st.st_ino == inode_;
   };
   if (link_) {
-    if (stillThere()) unlinkat(parent_, name_.c_str(), 0);
+    if (mayGo()) unlinkat(parent_, name_.c_str(), 0);
     return NO_ERROR;
   }
   if (unopened_) {
@@ -623,7 +646,7 @@ int FolderTree::Delete(const std::function<void(const std::string&)>& stays) con
   TreeWalk walk{stays, linux_};
   walk.Empty(folder_, os2_);
   // A folder that still holds something stays; what holds it was named.
-  if (stillThere()) unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
+  if (mayGo()) unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
   return NO_ERROR;
 }
 

@@ -8,6 +8,7 @@ namespace dos {
 class PosixFileSystem : public FileSystem {
  public:
   int Open(const std::string& path, Access access, bool create, int& handle) override;
+  int OpenExact(const std::string& path, int& handle) override;
   int CreateNew(const std::string& path, int& handle) override;
   int Read(int handle, void* buffer, std::size_t count, std::size_t& got) override;
   int Write(int handle, const void* buffer, std::size_t count) override;

@@ -1,6 +1,7 @@
 #include "platform/ui/list_box.h"
 
 #include "platform/dos/letter_case.h"
+#include "platform/ui/application.h"
 #include "platform/ui/form_description.h"
 #include "platform/ui/qt_convert.h"
 
@@ -53,8 +54,11 @@ void TListBox::Connect() {
   QObject::connect(list_, &QListWidget::currentRowChanged, Context(), [this](int row) {
     if (row >= 0) Raise(OnItemFocus, row);
   });
-  QObject::connect(list_, &QListWidget::itemActivated, Context(),
-                   [this](QListWidgetItem* item) { Raise(OnItemSelect, list_->row(item)); });
+  // Enter chose the row: the window's default button must not take it as well.
+  QObject::connect(list_, &QListWidget::itemActivated, Context(), [this](QListWidgetItem* item) {
+    KeyPressUsed();
+    Raise(OnItemSelect, list_->row(item));
+  });
 }
 
 int TListBox::Count() const { return static_cast<int>(items_.size()); }

@@ -1,5 +1,6 @@
 #include "platform/ui/list_view.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/form_description.h"
 #include "platform/ui/qt_convert.h"
@@ -10,11 +11,15 @@
 #include <QImage>
 #include <QListView>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -23,22 +28,96 @@ const ComponentClassRegistration<TListView> kRegistered("TListView");
 
 constexpr int kPictureRole = Qt::UserRole + 17;  // index into the image list
 
-// Every tile is as wide as its picture or this many average characters,
-// whichever is more: a long name is cut in the middle instead of widening
-// the tile (its hint shows it whole), and all tiles share one size, so the
-// view lays them out without measuring each caption.
-constexpr int kTileCharacters = 12;
+// Names up to this many characters show whole, on at most two lines. A
+// line has room for half of them and one more (breaking a name anywhere costs
+// up to a character), counted in digits, which are as wide as most letters of
+// file names and wider than the average one.
+constexpr int kWholeNameCharacters = 24;
+
+int TextMargin(const QWidget* widget) {
+  const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+// The width the view lays its tiles out in: the viewport less the vertical
+// scroll bar, which the view always leaves room for.
+int LayoutWidth(const QListView& list) {
+  const QStyle* style = list.style();
+  int frame = 0;
+  if (style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, &list)) {
+    QStyleOption option;
+    option.initFrom(&list);
+    frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &list);
+  }
+  const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list.verticalScrollBar()) + frame;
+  return list.maximumViewportSize().width() - bar;
+}
+
+// All tiles share one width, taken from the view's width and font: room for
+// a name of kWholeNameCharacters, widened until the tiles fill each row, and
+// never more than half the view, so a long name cuts no room from the others.
+// Never narrower than the picture.
+int TileWidth(const QListView& list, const QFontMetrics& metrics) {
+  const int margins = 2 * TextMargin(&list);
+  const int wanted = metrics.horizontalAdvance(QString(kWholeNameCharacters / 2 + 1, u'0')) + margins;
+  const int room = LayoutWidth(list) - 1;  // a tile ending on the last pixel starts a new row
+  const int perRow = std::max(2, room / std::max(wanted, 1));
+  return std::max(room / perRow, list.iconSize().width() + margins);
+}
+
+// How much of the name fits on a line of the width; at least one character.
+int FirstLineLength(const QString& name, const QFont& font, int width, QTextOption::WrapMode wrap) {
+  QTextLayout layout(name, font);
+  QTextOption option;
+  option.setWrapMode(wrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(width);
+  layout.endLayout();
+  return std::max(line.textLength(), 1);
+}
+
+// The name as a tile of the text width shows it: on one line, or on two,
+// broken after a word where the rest then fits; a name too long for two
+// lines keeps its first line whole and loses the middle of the rest.
+QString TileText(const QString& name, const QFont& font, int width) {
+  const QFontMetrics metrics(font);
+  if (metrics.horizontalAdvance(name) <= width) return name;
+  const auto split = [&](QTextOption::WrapMode wrap) {
+    const int length = FirstLineLength(name, font, width, wrap);
+    return std::make_pair(name.left(length), name.mid(length));
+  };
+  auto [first, rest] = split(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  if (metrics.horizontalAdvance(rest) > width) std::tie(first, rest) = split(QTextOption::WrapAnywhere);
+  return first + QChar::LineSeparator + metrics.elidedText(rest, Qt::ElideMiddle, width);
+}
 
 class TileDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+  // One size for every tile, with two lines of text whatever the name: the
+  // view asks one node for it and lays out all of them alike.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-    const int content = std::max(option.decorationSize.width(), option.fontMetrics.averageCharWidth() * kTileCharacters);
-    size.setWidth(content + 2 * margin);
+    QStyleOptionViewItem twoLines = option;
+    QStyledItemDelegate::initStyleOption(&twoLines, index);
+    twoLines.text = QStringLiteral("0") + QChar::LineSeparator + QStringLiteral("0");
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &twoLines, QSize(), widget);
+    size.rheight() += option.fontMetrics.height() / 3;  // a gap above the next row's pictures
+    if (const auto* list = qobject_cast<const QListView*>(widget)) size.setWidth(TileWidth(*list, option.fontMetrics));
     return size;
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const int width = option->rect.width() - 2 * TextMargin(option->widget);
+    if (option->rect.isValid()) option->text = TileText(option->text, option->font, width);
+    option->features &= ~QStyleOptionViewItem::WrapText;
+    option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;  // a one-line name right below its picture
   }
 };
 
@@ -69,10 +148,8 @@ class TListView::Nodes final : public QAbstractListModel {
         return ToDisplay(view_->captions_[row]);
       case Qt::DecorationRole:
         return picture >= 0 ? QVariant(view_->icons_->byPicture[static_cast<std::size_t>(picture)]) : QVariant();
-      case kPictureRole:
-        return picture;
-      default:
-        return {};
+      case kPictureRole: return picture;
+      default: return {};
     }
   }
 
@@ -119,8 +196,11 @@ TListView::TListView(TForm& owner, TControl* parent)
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setLayoutMode(QListView::Batched);
-  QObject::connect(list_, &QListView::activated, Context(),
-                   [this](const QModelIndex& index) { Raise(OnItemSelect, index.row()); });
+  // Enter chose the node: the window's default button must not take it as well.
+  QObject::connect(list_, &QListView::activated, Context(), [this](const QModelIndex& index) {
+    KeyPressUsed();
+    Raise(OnItemSelect, index.row());
+  });
   DeclareEvent("OnItemSelect", OnItemSelect);
 }
 
@@ -140,8 +220,8 @@ int TListView::AddNode(const std::string& caption, const TBitmap* picture) {
   if (newPicture && pictureIndex == 0)
     UpdateIcons();  // the first picture may decide the size of all of them
   else if (newPicture)
-    icons_->byPicture.emplace_back(QPixmap::fromImage(
-        images_[static_cast<std::size_t>(pictureIndex)].Image().scaled(BitmapWidth(), BitmapHeight(), Qt::IgnoreAspectRatio)));
+    icons_->byPicture.emplace_back(QPixmap::fromImage(images_[static_cast<std::size_t>(pictureIndex)].Image().scaled(
+        BitmapWidth(), BitmapHeight(), Qt::IgnoreAspectRatio)));
   captions_.push_back(caption);
   pictures_.push_back(pictureIndex);
   if (updateDepth_ == 0) ShowAddedNodes();
@@ -159,6 +239,14 @@ void TListView::EndUpdate() {
 const std::string& TListView::Caption(int index) const {
   if (index < 0 || index >= Count()) throw std::out_of_range("list view has no node " + std::to_string(index));
   return captions_[static_cast<std::size_t>(index)];
+}
+
+std::string TListView::ShownText(int index) const {
+  const QString caption = ToDisplay(Caption(index));
+  const QRect tile = list_->visualRect(nodes_->index(index));
+  const int width = tile.isValid() ? tile.width() : TileWidth(*list_, list_->fontMetrics());
+  return FromDisplay(
+      TileText(caption, list_->font(), width - 2 * TextMargin(list_)).replace(QChar::LineSeparator, u'\n'));
 }
 
 int TListView::PictureIndexOf(int index) const {

@@ -1,8 +1,10 @@
 #pragma once
 // TListView: the symbol list. Each node has a caption and a picture, shown as
-// an icon with its caption below, nodes flowing left to right. Each distinct
-// picture is kept once and drawn stretched to BitmapSize. The view reads the
-// nodes from the control's own lists; no item is made per node.
+// an icon with its caption below, nodes flowing left to right in tiles of one
+// size that fill the rows, with room for a name of two dozen characters on
+// two lines. Each distinct picture is kept once and drawn stretched to
+// BitmapSize. The view reads the nodes from the control's own lists; no item
+// is made per node.
 
 #include "platform/ui/component.h"
 #include "platform/ui/pictures.h"
@@ -24,6 +26,10 @@ class TListView : public TControl {
   int AddNode(const std::string& caption, const TBitmap* picture);
   int Count() const { return static_cast<int>(captions_.size()); }
   const std::string& Caption(int index) const;  // std::out_of_range beyond the ends
+  // The caption as its tile shows it, in UTF-8: whole, or on two lines joined
+  // by a line feed, or shortened with "…" in the middle where even two lines
+  // are too short. std::out_of_range beyond the ends.
+  std::string ShownText(int index) const;
   // The node's index into Pictures(); -1 without a picture.
   int PictureIndexOf(int index) const;
   const std::vector<TBitmap>& Pictures() const { return images_; }
@@ -37,7 +43,7 @@ class TListView : public TControl {
   // The size pictures are drawn at. 0 in a dimension takes the size of the
   // first picture the view holds in that dimension.
   void SetBitmapSize(int width, int height);
-  int BitmapWidth() const;   // as drawn; 0 while a 0 dimension has no picture yet
+  int BitmapWidth() const;  // as drawn; 0 while a 0 dimension has no picture yet
   int BitmapHeight() const;
 
   // Chooses the node as a user does (double-click or Enter): raises OnItemSelect.
@@ -47,7 +53,7 @@ class TListView : public TControl {
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
  private:
-  class Nodes;  // what the view shows: the nodes, read from the lists below
+  class Nodes;   // what the view shows: the nodes, read from the lists below
   struct Icons;  // each picture drawn at BitmapSize, once
   void UpdateIcons();
   void ShowAddedNodes();

@@ -71,7 +71,6 @@ object UebersichtsForm: TUebersichtsForm
     Caption = 'Bad Files'
     Glyph = 'checking/bad_file.xpm'
     Cancel = True
-    ModalResult = cmCancel
     OnClick = BitBtn2OnClick
   end
 end

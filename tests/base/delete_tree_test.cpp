@@ -43,6 +43,30 @@ TEST_F(DeleteTreeTest, ReadOnlyFileStaysWithOneBoxNamingItsFolder) {
     EXPECT_FALSE(Exists(gone)) << gone;
 }
 
+// Read-only goes by the write bits, so root, whom they do not stop, gets the
+// same answer as anyone: the files a read-only folder holds stay, each named
+// by that folder; a subfolder in it is emptied and stays without a message.
+TEST_F(DeleteTreeTest, AReadOnlyFolderKeepsWhatItHoldsWhoeverDeletes) {
+  for (const char* file : {"top/a.txt", "top/ro/x.txt", "top/ro/sub/y.txt", "locked/inner/z.txt"})
+    drive_.WriteFile(file, "x");
+  fs::create_symlink(drive_.Linux("top/a.txt"), drive_.Linux("top/ro/link"));
+  const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+  fs::permissions(drive_.Linux("top/ro"), readOnly);
+  fs::permissions(drive_.Linux("locked"), readOnly);
+
+  DeleteDirectoryTree(drive_.Os2("top"));
+  DeleteDirectoryTree(drive_.Os2("locked\\inner"));
+  std::error_code missing;  // when top/ro went after all
+  fs::permissions(drive_.Linux("top/ro"), fs::perms::owner_all, missing);
+  fs::permissions(drive_.Linux("locked"), fs::perms::owner_all);
+
+  const std::string kept = "File can not be deleted\r" + drive_.Os2("top\\ro");
+  EXPECT_EQ(boxes_.Texts(), (std::vector<std::string>{kept, kept}));  // link, x.txt
+  for (const char* stays : {"top/ro/x.txt", "top/ro/link", "top/ro/sub", "locked/inner"})
+    EXPECT_TRUE(Exists(stays) || fs::is_symlink(drive_.Linux(stays))) << stays;
+  for (const char* gone : {"top/a.txt", "top/ro/sub/y.txt", "locked/inner/z.txt"}) EXPECT_FALSE(Exists(gone)) << gone;
+}
+
 TEST_F(DeleteTreeTest, LinksAreRemovedAndTheirTargetsKept) {
   drive_.WriteFile("outside/target.txt", "x");
   drive_.WriteFile("outside/folder/inner.txt", "x");

@@ -8,7 +8,10 @@
 #include "base/run_state.h"
 #include "platform/dos/result_codes.h"
 #include "support/faulty_file_system.h"
+#include "support/user_input.h"
 
+#include <QAbstractItemModel>
+#include <QListView>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -330,6 +333,43 @@ TEST_F(CrcRunTest, ACreateRunsRowShowsTheFindFileBoxAndNoDetails) {
   ASSERT_EQ(h.boxes.size(), 1u);
   EXPECT_EQ(h.boxes[0].text, "Function \"FindFile\" unable to find file A.BIN");
   EXPECT_EQ(h.beeps.beeps, 1);
+}
+
+// Enter on a row opens the row's window; answering that window leaves the
+// checking window open.
+TEST_F(CrcRunTest, EnterOnARowOpensItsWindowAndNothingElse) {
+  struct Case {
+    const char* run;
+    bool create;
+    std::size_t details, boxes;  // what the Enter opened
+  };
+  const Case cases[] = {{"verify: the details window", false, 1, 0}, {"create: the FindFile box", true, 0, 1}};
+  InfoData.EditChecksum_File_Filename = "NEW.SFV";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    InfoData.ClearData();
+    VerifyMode = c.create ? 0 : 1;
+    CreateMode = c.create ? 1 : 0;
+    if (c.create)
+      h.drive.WriteFile("A.BIN", "a");
+    else
+      Listed("A.BIN", "a");
+    Select({"A.BIN"});
+    h.details.clear();
+    h.boxes.clear();
+    bool openAfterEnter = false;
+    h.atEnd = [&] {
+      auto* view = static_cast<QListView*>(h.form4.ListView1->Widget());
+      view->setCurrentIndex(view->model()->index(0, 0));
+      PressKey(view, Qt::Key_Return);
+      openAfterEnter = h.form4.ModalResult() == ui::cmNull;
+      h.form4.BitBtn1->Click();
+    };
+    h.form4.RunCheck();
+    EXPECT_EQ(h.details.size(), c.details);
+    EXPECT_EQ(h.boxes.size(), c.boxes);
+    EXPECT_TRUE(openAfterEnter);
+  }
 }
 
 TEST_F(CrcRunTest, AReportClosedWithoutEndingReadsNothingPastTheLists) {

@@ -115,6 +115,7 @@ class MainWindowTest : public ::testing::Test {
       return ui::cmCancel;  // "~Close"
     }
     if (showing.form == Form9 && inComments) inComments(*Form9);
+    if (showing.form == InfoDataForm && inInfo) inInfo();
     if (showing.form == Form5) {
       heldAtMissingFiles = Form1->InputHeld();
       missingShown = Form5->ListBox1->Items();
@@ -135,6 +136,7 @@ class MainWindowTest : public ::testing::Test {
   std::function<void(TNotebookDlg1&)> inNotebook;
   std::function<void(TFilterDialog&)> inFilter;
   std::function<void(TForm9&)> inComments;
+  std::function<void()> inInfo;
   std::vector<std::string> shownForms;
   std::vector<std::string> summaries;
   bool heldAtMissingFiles = false;
@@ -640,6 +642,55 @@ TEST_F(MainWindowTest, ClicksDuringATimerPassesMd5RunNeverReachTheStore) {
     EXPECT_EQ(form.TimerMode().CurrentState(), TTimerMode::State::Waiting) << c.what;
     EXPECT_EQ(form.Edit1->Text(), "<Timer controled>") << c.what;
     EXPECT_FALSE(form.InputHeld()) << c.what;
+  }
+}
+
+// Timer events while "Info" or the settings are open: the pass comes as soon
+// as the window closes, once however many events came, and not at all when
+// the settings stopped timer mode.
+TEST_F(MainWindowTest, ATimerEventWhileAWindowIsOpenGetsItsPassWhenTheWindowCloses) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    bool stopInSettings;
+    int passesAfter;
+  };
+  const Case cases[] = {
+      {"Info", [&] { form.MenuItem3->Click(); }, false, 1},
+      {"settings kept", [&] { form.MenuPreferences->Click(); }, false, 1},
+      {"settings stopped timer mode", [&] { form.MenuPreferences->Click(); }, true, 0},
+  };
+  drive.WriteFile("TREE/GOOD/a.txt", kGood);
+  drive.WriteFile("TREE/GOOD/list.sfv", "a.txt 352441C2\r\n");
+  Start();
+  OptionRecord.TimerPath = drive.Os2("TREE");
+  OptionRecord.TimerEnabled = true;
+  for (const Case& c : cases) {
+    inNotebook = [](TNotebookDlg1& n) {
+      if (!n.CheckBoxTimerControl->Checked()) n.CheckBoxTimerControl->Click();
+      if (n.TimerButton->Caption() != "~Stop Timer") n.TimerButton->Click();
+    };
+    form.MenuPreferences->Click();
+    ASSERT_EQ(form.TimerMode().CurrentState(), TTimerMode::State::Waiting) << c.what;
+    const int passes = InfoData.LastTimerTime.Count();
+    int passesWhileOpen = -1;
+    const auto tick = [&] {
+      form.Timer1->OnTimer(form.Timer1);
+      form.Timer1->OnTimer(form.Timer1);
+      passesWhileOpen = InfoData.LastTimerTime.Count() - passes;
+    };
+    inInfo = tick;
+    inNotebook = [&](TNotebookDlg1& n) {
+      tick();
+      if (c.stopInSettings) n.TimerButton->Click();
+    };
+
+    c.open();
+
+    EXPECT_EQ(passesWhileOpen, 0) << c.what;
+    EXPECT_EQ(InfoData.LastTimerTime.Count() - passes, c.passesAfter) << c.what;
+    EXPECT_EQ(form.Timer1->Running(), !c.stopInSettings) << c.what;
+    inInfo = nullptr;
   }
 }
 

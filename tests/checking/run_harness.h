@@ -56,11 +56,11 @@ class HeldReads final : public dos::FileSystem {
 
   int Open(const std::string& path, dos::Access access, bool create, int& handle) override {
     const int rc = inner_.Open(path, access, create, handle);
-    if (rc == 0 && path == held_) {
-      std::lock_guard lock(mutex_);
-      heldHandle_ = handle;
-    }
-    return rc;
+    return Opened(path, rc, handle);
+  }
+  int OpenExact(const std::string& path, int& handle) override {
+    const int rc = inner_.OpenExact(path, handle);
+    return Opened(path, rc, handle);
   }
   int Read(int handle, void* buffer, std::size_t count, std::size_t& got) override {
     {
@@ -99,6 +99,14 @@ class HeldReads final : public dos::FileSystem {
   int QueryPath(const std::string& p, dos::PathInfo& i) override { return inner_.QueryPath(p, i); }
 
  private:
+  int Opened(const std::string& path, int rc, int handle) {
+    if (rc == 0 && path == held_) {
+      std::lock_guard lock(mutex_);
+      heldHandle_ = handle;
+    }
+    return rc;
+  }
+
   dos::FileSystem& inner_;
   std::string held_;
   std::mutex mutex_;

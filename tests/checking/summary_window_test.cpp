@@ -5,9 +5,11 @@
 #include "platform/ui/modal.h"
 #include "support/beep_counter.h"
 #include "support/program_fixture.h"
+#include "support/user_input.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -53,31 +55,42 @@ TEST_F(SummaryTest, ShowsTheCountsAndRaisesTheCountersInPlace) {
   }
 }
 
-TEST_F(SummaryTest, BadFilesShowsTheViewOnlyListAndClosesTheSummaryToo) {
+// Escape or Cancel closes the bad-files window only; the summary stays until its OK.
+TEST_F(SummaryTest, BadFilesShowsTheViewOnlyListAndTheSummaryStays) {
   TotalCount = 3;
   GoodCount = 1;
   BadCount = 0;
   InfoData.lbBadFiles.Add("bad.zip");
   Form6->AllowActions = 1;
   BeepCounter sound;
-  int showings = 0;
-  ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
-    ++showings;
-    if (showing.form == UebersichtsForm) {
-      UebersichtsForm->BitBtn2->Click();
+  const std::function<void()> closings[] = {
+      [] { PressKey(Form6->Widget(), Qt::Key_Escape); },
+      [] { Form6->BitBtn3->Click(); },
+  };
+  for (const auto& close : closings) {
+    int showings = 0;
+    bool summaryOpen = false;
+    ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+      ++showings;
+      if (showing.form == UebersichtsForm) {
+        UebersichtsForm->BitBtn2->Click();
+        summaryOpen = UebersichtsForm->ModalResult() == ui::cmNull;
+        UebersichtsForm->BitBtn1->Click();
+        return ui::cmNull;
+      }
+      EXPECT_EQ(showing.form, Form6);
+      EXPECT_FALSE(Form6->DeleteButton->Enabled());
+      EXPECT_FALSE(Form6->BitBtn2->Enabled());
+      EXPECT_EQ(Form6->ListView1->Count(), 1);
+      close();
       return ui::cmNull;
-    }
-    EXPECT_EQ(showing.form, Form6);
-    EXPECT_FALSE(Form6->DeleteButton->Enabled());
-    EXPECT_FALSE(Form6->BitBtn2->Enabled());
-    EXPECT_EQ(Form6->ListView1->Count(), 1);
-    Form6->BitBtn3->Click();
-    return ui::cmNull;
-  });
-  EXPECT_EQ(UebersichtsForm->ShowModal(), ui::cmCancel);
-  EXPECT_EQ(showings, 2);
-  EXPECT_EQ(Form6->AllowActions, 0);
-  EXPECT_EQ(InfoData.lbBadFiles.Count(), 1);
+    });
+    EXPECT_EQ(UebersichtsForm->ShowModal(), ui::cmOK);
+    EXPECT_TRUE(summaryOpen);
+    EXPECT_EQ(showings, 2);
+    EXPECT_EQ(Form6->AllowActions, 0);
+    EXPECT_EQ(InfoData.lbBadFiles.Count(), 1);
+  }
 }
 
 }  // namespace

@@ -72,6 +72,42 @@ TEST_F(FileSystemTest, NamesAreFoundExactlyFirstThenWithoutCase) {
   EXPECT_EQ(QueryPath("C:\\DATA\\A*.TXT", info), ERROR_FILE_NOT_FOUND);
 }
 
+// The exact forms find the entry of the last name as given or nothing,
+// whatever other spelling of it is there; the folders on the way are found
+// as always.
+TEST_F(FileSystemTest, TheExactFormsFindOnlyTheNameAsGiven) {
+  c.WriteFile("Data/LIST.SFV", "upper");
+  ASSERT_EQ(symlink("LIST.SFV", c.Linux("Data/link").c_str()), 0);
+  ASSERT_EQ(mkfifo(c.Linux("Data/fifo").c_str(), 0666), 0);
+  struct Case {
+    const char* path;
+    int openCode, queryCode;
+    const char* content;
+  } cases[] = {
+      {"C:\\Data\\LIST.SFV", NO_ERROR, NO_ERROR, "upper"},
+      {"c:\\data\\LIST.SFV", NO_ERROR, NO_ERROR, "upper"},
+      {"C:\\Data\\link", NO_ERROR, NO_ERROR, "upper"},
+      {"C:\\Data\\list.sfv", ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND, ""},  // only another spelling is there
+      {"C:\\Data\\LINK", ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND, ""},
+      {"C:\\Data\\fifo", ERROR_ACCESS_DENIED, ERROR_FILE_NOT_FOUND, ""},
+      {"C:\\Data\\gone", ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND, ""},
+      {"C:\\nofolder\\LIST.SFV", ERROR_PATH_NOT_FOUND, ERROR_PATH_NOT_FOUND, ""},
+  };
+  for (const Case& cs : cases) {
+    File f;
+    EXPECT_EQ(f.OpenExact(cs.path), cs.openCode) << cs.path;
+    std::string buffer(16, '\0');
+    std::size_t got = 0;
+    if (f.IsOpen()) {
+      EXPECT_EQ(f.Read(buffer.data(), buffer.size(), got), NO_ERROR);
+    }
+    EXPECT_EQ(buffer.substr(0, got), cs.content) << cs.path;
+    PathInfo info;
+    EXPECT_EQ(QueryExactPath(cs.path, info), cs.queryCode) << cs.path;
+    EXPECT_EQ(info.Exists, cs.queryCode == NO_ERROR) << cs.path;
+  }
+}
+
 TEST_F(FileSystemTest, MissingFileAndMissingFolderGiveDifferentCodes) {
   c.WriteFile("DATA/FILE", "x");
   struct Case {

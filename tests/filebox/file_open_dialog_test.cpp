@@ -8,6 +8,7 @@
 #include "support/beep_counter.h"
 #include "support/fixture_drives.h"
 #include "support/program_fixture.h"
+#include "support/user_input.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -203,6 +204,25 @@ TEST_F(FileOpenDialog, ChoosingAFolderEntersItAndAFileEndsTheDialog) {
   EXPECT_EQ(dos::CurrentDir(), "C:\\DATA");
 }
 
+// The Enter that enters a folder does not press OK as well.
+TEST_F(FileOpenDialog, EnterOnAFolderEntersItAndNothingElse) {
+  TMyFileOpenDialog& d = Dialog();
+  Names boxes;
+  ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+    if (showing.kind == ui::ModalShowing::Kind::MessageBox) {
+      boxes.push_back(showing.text);
+      return static_cast<int>(ui::cmOK);
+    }
+    auto* list = static_cast<QListWidget*>(d.BMPListBox->Widget());
+    list->setCurrentRow(Row("DATA"));
+    PressKey(list, Qt::Key_Return);
+    EXPECT_EQ(Shown(), "C:\\DATA");
+    return static_cast<int>(ui::cmCancel);
+  });
+  EXPECT_FALSE(d.Execute());
+  EXPECT_EQ(boxes, Names{});
+}
+
 TEST_F(FileOpenDialog, OkWithATypedName) {
   TMyFileOpenDialog& d = Dialog();
   std::vector<int> answers;
@@ -295,6 +315,21 @@ TEST_F(FileOpenDialog, UpOneLevelAndAtTheRoot) {
   EXPECT_EQ(CurrentDir, "C:\\");
   EXPECT_EQ(Shown(), "C:\\");
   EXPECT_EQ(d.BitBtn1->Hint(), "goes up one Level");
+}
+
+TEST_F(FileOpenDialog, UpClimbsFromTheShownFolderWhereverTheProgramWentSince) {
+  drives.MakeFolder('C', "DATA/SET B");
+  // Where loading a list, or a run, left the program's current folder.
+  for (const char* elsewhere : {"C:\\DATA\\SET B", "E:\\"}) {
+    SCOPED_TRACE(elsewhere);
+    TMyFileOpenDialog& d = Dialog();
+    d.EnterDirectory("C:\\DATA");
+    ASSERT_EQ(dos::ChangeDir(elsewhere), 0);
+    d.BitBtn1->Click();
+    EXPECT_EQ(Shown(), "C:\\");
+    EXPECT_EQ(CurrentDir, "C:\\");
+    EXPECT_EQ(Listed(), (Names{"DATA", "readme"}));
+  }
 }
 
 TEST_F(FileOpenDialog, CancelLeavesTheLastFolderForTheNextUse) {
@@ -498,6 +533,32 @@ TEST_F(FileOpenOperations, FocusAloneSelectsNothing) {
   }
   EXPECT_TRUE(drives.Exists('C', "DATA"));
   EXPECT_TRUE(drives.Exists('C', "DATA/LIST.SFV"));
+}
+
+// A list loaded since the dialog was made has made its own folder current:
+// the operations still name entries of the folder on screen.
+TEST_F(FileOpenOperations, RenameAndDeleteActInTheShownFolderWhereverTheProgramWentSince) {
+  drives.WriteFile('G', "DATA/kept.txt", "k");
+  drives.WriteFile('G', "readme", "g");
+  TMyFileOpenDialog& d = Dialog();
+  ASSERT_EQ(dos::ChangeDir("G:\\"), 0);
+  ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+    if (showing.kind == ui::ModalShowing::Kind::MessageBox) return static_cast<int>(ui::cmYes);
+    if (showing.form != &d) {
+      static_cast<ui::TForm*>(showing.form)->Find<ui::TEdit>("ValueEdit")->SetText("README.TXT");
+      return static_cast<int>(ui::cmOK);
+    }
+    Select("readme");
+    d.PopupMenuRename->Click();
+    Select("DATA");
+    d.MenuPopupDelete->Click();
+    return static_cast<int>(ui::cmCancel);
+  });
+  d.Execute();
+  EXPECT_TRUE(drives.Exists('C', "README.TXT"));
+  EXPECT_FALSE(drives.Exists('C', "DATA"));
+  EXPECT_TRUE(drives.Exists('G', "readme"));
+  EXPECT_TRUE(drives.Exists('G', "DATA/kept.txt"));
 }
 
 TEST_F(FileOpenOperations, RenameChangesLetterCaseButNeverReplaces) {

@@ -432,6 +432,40 @@ TEST_F(OptionFileTest, AnInstalledProgramKeepsTheSettingsInTheUsersFolderEvenWhe
   EXPECT_TRUE(drive_.Exists("CONF/tarvelo/OptionFile.OPT"));
 }
 
+// A program kept in ~/bin: the settings beside it are used when they can be
+// saved again, installed or not; otherwise they live in the user's folder.
+TEST_F(OptionFileTest, AWritableOptionFileBesideAnInstalledProgramIsUsed) {
+  struct Case {
+    const char* name;
+    mode_t bits;
+    bool beside;
+  } cases[] = {
+      {"writable", 0644, true},
+      {"read-only", 0444, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedEnv config("XDG_CONFIG_HOME", drive_.Linux(std::string("CONF-") + c.name));
+    ProgramDir = drive_.Os2(std::string("home\\") + c.name + "\\bin\\");
+    const std::string beside = std::string("home/") + c.name + "/bin/OptionFile.OPT";
+    SetDefaultOptions();
+    TOptionRecord mine = OptionRecord;
+    mine.TimerMinutes = 7;
+    drive_.WriteFile(beside, Bytes(mine));
+    ASSERT_EQ(chmod(drive_.Linux(beside).c_str(), c.bits), 0);
+    OptionRecord = TOptionRecord{};
+
+    ASSERT_FALSE(Halted(ReadOptionFile));
+    EXPECT_EQ(OptionRecord.TimerMinutes, c.beside ? 7 : 30);
+    OptionRecord.TimerMinutes = 9;
+    ASSERT_FALSE(Halted(SaveOptionFile));
+
+    mine.TimerMinutes = c.beside ? 9 : 7;
+    EXPECT_TRUE(drive_.ReadFile(beside) == Bytes(mine)) << "the file beside the program";
+    EXPECT_EQ(drive_.Exists(std::string("CONF-") + c.name + "/tarvelo/OptionFile.OPT"), !c.beside);
+  }
+}
+
 TEST_F(OptionFileTest, AProgramInItsBuildFolderKeepsTheSettingsBesideItself) {
   const ScopedEnv config("XDG_CONFIG_HOME", drive_.Linux("CONF"));
 

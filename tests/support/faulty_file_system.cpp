@@ -103,12 +103,12 @@ std::string FaultyFileSystem::PathOf(int handle) const {
   return it == open_.end() ? std::string() : it->second.path;
 }
 
-int FaultyFileSystem::Open(const std::string& path, dos::Access access, bool create, int& handle) {
+int FaultyFileSystem::Opening(const std::string& path, int& handle, const std::function<int()>& open) {
   if (std::optional<int> code = Injected(Op::Open, path)) {
     handle = -1;
     return *code;
   }
-  int code = real_.Open(path, access, create, handle);
+  const int code = open();
   if (code == dos::NO_ERROR) {
     std::lock_guard lock(mutex_);
     open_[handle] = OpenFile{Key(path)};
@@ -116,17 +116,16 @@ int FaultyFileSystem::Open(const std::string& path, dos::Access access, bool cre
   return code;
 }
 
+int FaultyFileSystem::Open(const std::string& path, dos::Access access, bool create, int& handle) {
+  return Opening(path, handle, [&] { return real_.Open(path, access, create, handle); });
+}
+
+int FaultyFileSystem::OpenExact(const std::string& path, int& handle) {
+  return Opening(path, handle, [&] { return real_.OpenExact(path, handle); });
+}
+
 int FaultyFileSystem::CreateNew(const std::string& path, int& handle) {
-  if (std::optional<int> code = Injected(Op::Open, path)) {
-    handle = -1;
-    return *code;
-  }
-  int code = real_.CreateNew(path, handle);
-  if (code == dos::NO_ERROR) {
-    std::lock_guard lock(mutex_);
-    open_[handle] = OpenFile{Key(path)};
-  }
-  return code;
+  return Opening(path, handle, [&] { return real_.CreateNew(path, handle); });
 }
 
 int FaultyFileSystem::Read(int handle, void* buffer, std::size_t count, std::size_t& got) {

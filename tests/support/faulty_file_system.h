@@ -51,6 +51,7 @@ class FaultyFileSystem : public dos::FileSystem {
   int OpenHandles() const;
 
   int Open(const std::string& path, dos::Access access, bool create, int& handle) override;
+  int OpenExact(const std::string& path, int& handle) override;  // an Open to its faults
   int CreateNew(const std::string& path, int& handle) override;  // an Open to its faults
   int Read(int handle, void* buffer, std::size_t count, std::size_t& got) override;
   int Write(int handle, const void* buffer, std::size_t count) override;
@@ -88,6 +89,9 @@ class FaultyFileSystem : public dos::FileSystem {
     std::int64_t read = 0, written = 0;
   };
 
+  // An opening of path through open: the code of a matching Open fault, or
+  // what open answers; a file it opens is kept track of.
+  int Opening(const std::string& path, int& handle, const std::function<int()>& open);
   // Records the call and answers the code of a matching fault.
   std::optional<int> Injected(Op op, const std::string& path, const std::string& otherPath = {});
   std::optional<Limit> LimitFor(const std::vector<Limit>& limits, const std::string& key) const;

@@ -1,11 +1,14 @@
 #include "platform/ui/form.h"
 #include "platform/ui/hint_window.h"
 #include "platform/ui/list_view.h"
+#include "support/window_fit.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QListView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,7 +122,7 @@ TEST_F(ListViewTest, ChoosingANodeRaisesTheSelectEventWithItsIndex) {
   view.AddNode("B", nullptr);
   view.Select(1);
   emit widget.activated(Item(0));  // a double-click or Enter
-  view.Select(7);                              // no such node: nothing
+  view.Select(7);                  // no such node: nothing
   EXPECT_EQ(form.chosen, (std::vector<int>{1, 0}));
   // Moving the cursor alone chooses nothing.
   widget.setCurrentIndex(Item(1));
@@ -187,5 +190,73 @@ TEST_F(ListViewTest, LongNamesKeepTheTileSizeAndShowWholeInTheirHint) {
     EXPECT_EQ(ui::HintAt(widget.viewport(), centre), names[row]) << row;
   }
 }
+
+// A result window's rows: every photo's name shows whole in its tile, at the
+// default font and at 12 points, and a long name is shortened without
+// widening the tiles; a wider view shows more tiles or more of the long name.
+class TileTextTest : public ::testing::TestWithParam<int> {
+ protected:
+  FixedApplicationFont fixedFont;
+  ViewForm form;
+  ui::TListView& view = *form.ListView1;
+  QListView& widget = *static_cast<QListView*>(view.Widget());
+
+  void Layout() {
+    QCoreApplication::processEvents();
+    widget.doItemsLayout();
+  }
+  int TilesInFirstRow() {
+    int count = 1;
+    while (count < view.Count() && widget.visualRect(widget.model()->index(count, 0)).top() ==
+                                       widget.visualRect(widget.model()->index(0, 0)).top())
+      ++count;
+    return count;
+  }
+};
+
+std::string Unwrapped(std::string text) {
+  std::erase(text, '\n');
+  return text;
+}
+
+TEST_P(TileTextTest, NamesOfTwoDozenCharactersShowWholeAndLongerOnesShortened) {
+  if (GetParam() > 0) form.SetFont(TestFont(GetParam()));
+  std::vector<std::string> names;
+  for (int i = 1; i <= 16; ++i) names.push_back("img_0" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".jpg");
+  names.insert(names.end(), {"IMG_20261217_093015.jpeg", "Holiday 2026 harbour.jpg", "notes.txt"});
+  const std::string longName = "a_very_long_name_of_a_photo_taken_on_the_harbour_wall_01.jpg";
+  ASSERT_EQ(longName.size(), 60u);
+  names.push_back(longName);
+  const ui::TBitmap good = Solid(20, 20, Qt::green);
+  for (const std::string& name : names) view.AddNode(name, &good);
+  form.Show();
+  Layout();
+
+  const QSize tile = widget.visualRect(widget.model()->index(0, 0)).size();
+  for (int row = 0; row < view.Count(); ++row) {
+    SCOPED_TRACE(names[static_cast<std::size_t>(row)]);
+    EXPECT_EQ(widget.visualRect(widget.model()->index(row, 0)).size(), tile);
+    const std::string shown = view.ShownText(row);
+    EXPECT_LE(std::count(shown.begin(), shown.end(), '\n'), 1);
+    if (row + 1 < view.Count()) {
+      EXPECT_EQ(Unwrapped(shown), names[static_cast<std::size_t>(row)]);
+    }
+  }
+  EXPECT_LE(tile.width(), widget.viewport()->width() / 2);
+  const std::string shortened = view.ShownText(view.Count() - 1);
+  EXPECT_NE(shortened.find("\u2026"), std::string::npos) << shortened;
+  EXPECT_EQ(shortened.substr(0, 4), "a_ve");
+  EXPECT_EQ(shortened.substr(shortened.size() - 6), "01.jpg");
+
+  const int tiles = TilesInFirstRow();
+  widget.resize(widget.width() * 2, widget.height());
+  Layout();
+  EXPECT_GT(TilesInFirstRow() * widget.visualRect(widget.model()->index(0, 0)).width(), tiles * tile.width());
+  EXPECT_LE(widget.visualRect(widget.model()->index(0, 0)).width(), widget.viewport()->width() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TileTextTest, testing::Values(0, 12), [](const testing::TestParamInfo<int>& font) {
+  return font.param == 0 ? std::string("DefaultFont") : std::to_string(font.param) + "Points";
+});
 
 }  // namespace
