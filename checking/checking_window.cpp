@@ -28,6 +28,16 @@ const dos::StateReset kReset(dos::ResetStage::Program, [] {
   ResultRow = -1;
 });
 
+// The worker is the current run's from its start until the run is over,
+// also when an exception ends it.
+class CurrentWorker {
+ public:
+  explicit CurrentWorker(TCRCThread& worker) { CRCThread = &worker; }
+  ~CurrentWorker() { CRCThread = nullptr; }
+  CurrentWorker(const CurrentWorker&) = delete;
+  CurrentWorker& operator=(const CurrentWorker&) = delete;
+};
+
 }  // namespace
 
 TForm4::TForm4() : TForm("Form4") {
@@ -59,11 +69,10 @@ TForm4::~TForm4() = default;
 void TForm4::RunCheck() {
   if (Running()) return;  // one run at a time
   auto worker = std::make_unique<TCRCThread>(*this);
-  CRCThread = worker.get();
+  const CurrentWorker current(*worker);
   worker->Start();
   if (!worker->Terminated()) ShowModal();
   worker->WaitFor();  // in a local event loop: the worker's last hand-overs still run
-  CRCThread = nullptr;
 }
 
 bool TForm4::Running() const { return CRCThread != nullptr; }

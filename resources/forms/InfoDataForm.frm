@@ -15,6 +15,7 @@ object InfoDataForm: TInfoDataForm
       Width = 219
       Height = 96
       ItemHeight = 14
+      HorzScroll = True
       OnItemFocus = lbPreStoredChecksumOnItemFocus
     end
     object AmountLabel1: TLabel
@@ -74,6 +75,7 @@ object InfoDataForm: TInfoDataForm
       Width = 219
       Height = 96
       ItemHeight = 14
+      HorzScroll = True
       OnItemFocus = lbPreStoredFilesizeOnItemFocus
     end
     object AmountLabel3: TLabel
@@ -103,6 +105,7 @@ object InfoDataForm: TInfoDataForm
       Width = 219
       Height = 96
       ItemHeight = 14
+      HorzScroll = True
     end
     object AmountLabel4: TLabel
       Left = 8
@@ -175,6 +178,7 @@ object InfoDataForm: TInfoDataForm
       Width = 219
       Height = 96
       ItemHeight = 14
+      HorzScroll = True
     end
     object AmountLabel6: TLabel
       Left = 8
@@ -233,6 +237,7 @@ object InfoDataForm: TInfoDataForm
       Width = 114
       Height = 118
       ItemHeight = 14
+      HorzScroll = True
     end
   end
   object GroupBox10: TGroupBox

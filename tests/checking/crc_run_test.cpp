@@ -486,18 +486,35 @@ TEST_F(CrcRunTest, TheWindowsSizeAtOkIsTheNextRunsSize) {
   Listed("A.BIN", "a");
   Select({"A.BIN"});
   h.atEnd = [this] {
-    h.form4.SetHeight(333);
-    h.form4.SetWidth(444);
+    h.form4.SetHeight(444);
+    h.form4.SetWidth(777);
     h.form4.BitBtn1->Click();
   };
   h.form4.RunCheck();
-  EXPECT_EQ(OptionRecord.ProgressHeight, 333);
-  EXPECT_EQ(OptionRecord.ProgressWidth, 444);
+  EXPECT_EQ(OptionRecord.ProgressHeight, 444);
+  EXPECT_EQ(OptionRecord.ProgressWidth, 777);
   h.atEnd = nullptr;
   int heightAtSetup = 0;
   h.duringRun = [&] { heightAtSetup = h.form4.Height(); };
   h.form4.RunCheck();
-  EXPECT_EQ(heightAtSetup, 333);
+  EXPECT_EQ(heightAtSetup, 444);
+}
+
+// A size kept from a smaller layout or an older version opens at the layout's.
+TEST_F(CrcRunTest, AKeptSizeBelowTheLayoutOpensAtTheLayout) {
+  Listed("A.BIN", "a");
+  Select({"A.BIN"});
+  OptionRecord.ProgressHeight = 200;
+  OptionRecord.ProgressWidth = 300;
+  int width = 0;
+  int height = 0;
+  h.duringRun = [&] {
+    width = h.form4.Width();
+    height = h.form4.Height();
+  };
+  h.form4.RunCheck();
+  EXPECT_EQ(width, 653 + ui::TForm::kFrameWidth);
+  EXPECT_EQ(height, 376 + ui::TForm::kFrameHeight);
 }
 
 TEST_F(CrcRunTest, AnEmptySelectionIsReportedAndTheWindowWaits) {

@@ -4,7 +4,13 @@
 #include "platform/ui/modal.h"
 #include "support/program_fixture.h"
 #include "support/user_input.h"
+#include "support/window_fit.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -150,5 +156,43 @@ TEST_F(InfoWindowTest, ClearDataEmptiesTheStoreAndHidesTheWarning) {
   EXPECT_EQ(InfoData.StoredEntryOf("a.TXT"), -1);
   EXPECT_EQ(InfoData.EditChecksum_File_Filename, "C:\\DATA\\NEW.SFV");
 }
+
+// An MD5 digest or a long name is wider than the window's list boxes; each
+// list scrolls sideways far enough to show its widest item whole, at the
+// default font and at 12 points.
+class InfoWindowWideItems : public InfoWindowTest, public testing::WithParamInterface<int> {
+ protected:
+  FixedApplicationFont fixedFont;
+};
+
+TEST_P(InfoWindowWideItems, EveryListScrollsToItsWidestItem) {
+  const std::string digest = "D41D8CD98F00B204E9800998ECF8427E";  // as the program writes them
+  const std::string name = "a_very_long_name_of_a_photo_taken_on_the_harbour_wall_01.jpg";
+  for (TTextList* list : {&InfoData.lbPreStoredChecksum, &InfoData.lbFilesChecksum}) list->Add(digest);
+  for (TTextList* list :
+       {&InfoData.lbPreStoredFilename, &InfoData.lbSelectedFiles, &InfoData.lbFileNotFound, &InfoData.lbBadFiles,
+        &InfoData.lbTimerDirs, &InfoData.lbPreStoredFilesize, &InfoData.LastTimerTime})
+    list->Add(name);
+  ShowAndDo([&] {
+    if (GetParam() > 0) form_.SetFont(TestFont(GetParam()));
+    QCoreApplication::processEvents();
+    for (const ui::TListBox* box :
+         {form_.lbPreStoredChecksum, form_.lbPreStoredFilename, form_.lbPreStoredFilesize, form_.lbFilesChecksum,
+          form_.lbSelectedFiles, form_.lbFileNotFound, form_.lbBadFiles, form_.lbTimerDirs, form_.LastTimerTime}) {
+      SCOPED_TRACE(box->Name());
+      auto& list = *static_cast<QListWidget*>(box->Widget());
+      list.doItemsLayout();
+      const QString widest = list.item(list.count() - 1)->text();
+      const int reach = list.viewport()->width() + list.horizontalScrollBar()->maximum();
+      const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+      EXPECT_GE(reach, QFontMetrics(list.font()).horizontalAdvance(widest) + margins);
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, InfoWindowWideItems, testing::Values(0, 12),
+                         [](const testing::TestParamInfo<int>& font) {
+                           return font.param == 0 ? std::string("DefaultFont") : std::to_string(font.param) + "Points";
+                         });
 
 }  // namespace
