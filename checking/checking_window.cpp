@@ -1,7 +1,6 @@
 #include "checking/checking_window.h"
 
 #include "base/data_store.h"
-#include "base/name_pairing.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "checking/bug_report.h"
@@ -28,6 +27,16 @@ const dos::StateReset kReset(dos::ResetStage::Program, [] {
   StatusBitmap = ui::TBitmap{};
   ResultRow = -1;
 });
+
+// The worker is the current run's from its start until the run is over,
+// also when an exception ends it.
+class CurrentWorker {
+ public:
+  explicit CurrentWorker(TCRCThread& worker) { CRCThread = &worker; }
+  ~CurrentWorker() { CRCThread = nullptr; }
+  CurrentWorker(const CurrentWorker&) = delete;
+  CurrentWorker& operator=(const CurrentWorker&) = delete;
+};
 
 }  // namespace
 
@@ -60,11 +69,10 @@ TForm4::~TForm4() = default;
 void TForm4::RunCheck() {
   if (Running()) return;  // one run at a time
   auto worker = std::make_unique<TCRCThread>(*this);
-  CRCThread = worker.get();
+  const CurrentWorker current(*worker);
   worker->Start();
   if (!worker->Terminated()) ShowModal();
   worker->WaitFor();  // in a local event loop: the worker's last hand-overs still run
-  CRCThread = nullptr;
 }
 
 bool TForm4::Running() const { return CRCThread != nullptr; }
@@ -132,8 +140,7 @@ std::int32_t FindFile(std::int32_t i) {
   }
   const std::string& name = InfoData.lbSelectedFiles[i];
   // The entry the run checked the file against.
-  const std::int32_t j =
-      PairWithCurrentFolder(InfoData.lbPreStoredFilename.Items(), InfoData.lbSelectedFiles.Items()).EntryOf(name);
+  const std::int32_t j = InfoData.StoredEntryOf(name);
   if (j == -1) ui::ErrorBox("Function \"FindFile\" unable to find file " + name);
   return j;
 }

@@ -73,8 +73,24 @@ struct Arriving {
 template <class F>
 Arriving(F) -> Arriving<F>;
 
-
 using Clock = std::chrono::steady_clock;
+
+// Read by every thread that handles events.
+std::atomic<UncaughtExceptionHandler> g_uncaught{nullptr};
+// Set by the first exception on its way to the handler: from then on nothing
+// handed over runs, however the handler's report takes its time.
+std::atomic<bool> g_stopped{false};
+
+// What a thread that hands a call over gets once hand-overs have stopped. No
+// std::exception, so that nothing on its way out takes it for a fault of its own.
+struct HandOversStopped {};
+
+class NoHandOverHook final : public HandOverHook {
+ public:
+  void Before(HandOver) override {}
+};
+
+Replaceable<HandOverHook, NoHandOverHook> g_handOverHook;
 
 struct PendingUpdate {
   std::function<void()> fn;
@@ -93,7 +109,12 @@ PendingUpdates& Pending() {
   return pending;
 }
 
-void RunPending(const void* key, bool whenDue = true) {
+// Where an update runs from: its own posted call, its timer, or a call of the
+// same thread that must come after it.
+enum class Turn { Posted, Timer, BeforeCall };
+
+void RunPending(const void* key, Turn turn) {
+  const bool whenDue = turn == Turn::Posted;
   std::function<void()> fn;
   std::optional<std::chrono::milliseconds> wait;
   {
@@ -119,9 +140,10 @@ void RunPending(const void* key, bool whenDue = true) {
     }
   }
   if (wait) {
-    QTimer::singleShot(*wait, Qt::PreciseTimer, QCoreApplication::instance(), [key] { RunPending(key, false); });
+    QTimer::singleShot(*wait, Qt::PreciseTimer, QCoreApplication::instance(), [key] { RunPending(key, Turn::Timer); });
     return;
   }
+  g_handOverHook.Current().Before(turn == Turn::Timer ? HandOver::TimedUpdate : HandOver::Update);
   fn();
 }
 
@@ -132,11 +154,32 @@ void RunAllPending() {
     std::lock_guard lock(Pending().mutex);
     for (const auto& entry : Pending().byKey) keys.push_back(entry.first);
   }
-  for (const void* key : keys) RunPending(key, false);
+  for (const void* key : keys) RunPending(key, Turn::BeforeCall);
 }
 
-// Read by every thread that handles events.
-std::atomic<UncaughtExceptionHandler> g_uncaught{nullptr};
+// What waits is dropped, and nothing handed over later runs.
+void StopHandOvers() {
+  std::lock_guard lock(Pending().mutex);
+  g_stopped = true;
+  Pending().byKey.clear();
+  Pending().lastRun.clear();
+}
+
+std::string TextOf(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+// The one way to the handler, on the GUI thread.
+void Report(const std::exception_ptr& failure, UncaughtExceptionHandler handler) {
+  StopHandOvers();
+  handler(TextOf(failure));
+}
 
 // A key press goes from the control with the focus out through its parents to
 // its window until one of them takes it. A key press that a control marked as
@@ -194,10 +237,10 @@ class GuardedApplication final : public QApplication {
     if (handler == nullptr) return QApplication::notify(receiver, event);
     try {
       return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-      handler(e.what());
     } catch (...) {
-      handler("unknown exception");
+      // After the first, what comes (the handler's own way out in a test) goes on.
+      if (g_stopped) throw;
+      Report(std::current_exception(), handler);
     }
     return true;
   }
@@ -270,7 +313,21 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv) {
   return std::make_unique<GuardedApplication>(argc, argv);
 }
 
-void SetUncaughtExceptionHandler(UncaughtExceptionHandler handler) { g_uncaught.store(handler); }
+void SetUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
+  g_uncaught.store(handler);
+  g_stopped = false;
+}
+
+void WorkerFailed(std::exception_ptr failure) {
+  if (g_uncaught.load() == nullptr || g_stopped) return;
+  try {
+    RunOnGuiThread([&failure] { std::rethrow_exception(failure); });
+  } catch (...) {
+    // Hand-overs have stopped: the handler has it, or there is none to tell.
+  }
+}
+
+void SetHandOverHook(HandOverHook* hook) { g_handOverHook.Replace(hook); }
 
 void FormClosed(const TForm& form) {
   if (g_application != nullptr && g_application->MainForm() == &form) g_application->Terminate();
@@ -283,8 +340,8 @@ bool IsGuiThread() {
 
 void AssertGuiThread([[maybe_unused]] const char* what) {
 #ifndef NDEBUG
-  const bool guiThread = QCoreApplication::instance() != nullptr ? IsGuiThread()
-                                                                  : std::this_thread::get_id() == g_startThread;
+  const bool guiThread =
+      QCoreApplication::instance() != nullptr ? IsGuiThread() : std::this_thread::get_id() == g_startThread;
   if (!guiThread) {
     std::fprintf(stderr, "Tarvelo: %s changed outside the GUI thread\n", what);
     std::abort();
@@ -306,6 +363,7 @@ void RunOnGuiThread(const std::function<void()>& fn) {
     fn();
     return;
   }
+  if (g_stopped) throw HandOversStopped{};
   // Waited for with a mutex of our own rather than Qt's blocking connection,
   // so that the order it gives is one a thread checker sees.
   struct Waiter {
@@ -315,16 +373,31 @@ void RunOnGuiThread(const std::function<void()>& fn) {
   } waiter;
   std::exception_ptr failure;
   QMetaObject::invokeMethod(app, Arriving{[&] {
-                              try {
-                                RunAllPending();
-                                fn();
-                              } catch (...) {
-                                failure = std::current_exception();
+                              std::exception_ptr raised;
+                              if (!g_stopped) {
+                                try {
+                                  RunAllPending();
+                                  g_handOverHook.Current().Before(HandOver::Call);
+                                  fn();
+                                } catch (...) {
+                                  raised = std::current_exception();
+                                }
                               }
-                              // Notified under the lock: the caller's waiter lives until it has it back.
-                              std::lock_guard lock(waiter.mutex);
-                              waiter.done = true;
-                              waiter.ran.notify_one();
+                              const UncaughtExceptionHandler handler = g_uncaught.load();
+                              const bool report = raised && handler != nullptr && !g_stopped;
+                              if (report) StopHandOvers();  // before the caller goes on
+                              failure = g_stopped ? std::make_exception_ptr(HandOversStopped{}) : raised;
+                              {
+                                // Notified under the lock: the caller's waiter lives until it has it back.
+                                std::lock_guard lock(waiter.mutex);
+                                waiter.done = true;
+                                waiter.ran.notify_one();
+                              }
+                              // The caller's frame may be gone from here on.
+                              if (report)
+                                Report(raised, handler);
+                              else if (raised && handler != nullptr)
+                                std::rethrow_exception(raised);  // after the first: it goes on
                             }},
                             Qt::QueuedConnection);
   {
@@ -347,13 +420,14 @@ void UpdateOnGuiThread(const void* key, std::function<void()> fn, std::chrono::m
   bool posted;
   {
     std::lock_guard lock(Pending().mutex);
+    if (g_stopped) return;
     auto [entry, inserted] = Pending().byKey.try_emplace(key);
     entry->second.fn = std::move(fn);
     entry->second.every = every;
     posted = !inserted;
   }
   if (!posted) {
-    QMetaObject::invokeMethod(app, Arriving{[key] { RunPending(key); }}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, Arriving{[key] { RunPending(key, Turn::Posted); }}, Qt::QueuedConnection);
   }
 }
 

@@ -4,6 +4,7 @@
 // RunOnGuiThread or, for frequent updates, UpdateOnGuiThread.
 
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,9 +62,20 @@ TApplication* Application();
 // the message loop.
 std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv);
 // What the program does with such an exception: gets its text and does not
-// return. Without one (nullptr) the exception goes on.
+// return. Every one comes to it on the GUI thread, whichever thread raised it:
+// one escaping an event's handler, one thrown by a call or an update another
+// thread handed over, one that ended a worker's Execute. From the first on,
+// hand-overs stop for good: nothing handed over runs any more, and a thread
+// that hands a call over gets an exception that ends it, so that a worker acts
+// no further while the handler reports. Without a handler (nullptr) the
+// exception goes on: out of the event, back to the caller of RunOnGuiThread,
+// or it ends its worker quietly. Setting a handler starts afresh.
 using UncaughtExceptionHandler = void (*)(const std::string& what);
 void SetUncaughtExceptionHandler(UncaughtExceptionHandler handler);
+// For the layer: the exception that ended a worker's Execute, handed to the
+// handler from the worker thread. Dropped once hand-overs have stopped: it is
+// then their stop, or comes after the first.
+void WorkerFailed(std::exception_ptr failure);
 
 // For the layer: a form that is not shown modally was closed; the message loop
 // ends when it is the main window.
@@ -99,7 +111,8 @@ void SetPause(Pause* pause);  // nullptr restores the real one; caller keeps own
 void AssertGuiThread(const char* what);
 
 // Runs fn on the GUI thread and waits until it has run; runs it directly when
-// called on the GUI thread. An exception fn throws comes back to the caller.
+// called on the GUI thread. Handed over from another thread, an exception fn
+// throws goes to the handler of uncaught exceptions (above), not back.
 // The GUI thread must not be blocked waiting for the caller meanwhile (wait
 // for a worker in a local event loop, never by joining it).
 void RunOnGuiThread(const std::function<void()>& fn);
@@ -119,6 +132,17 @@ auto OnGuiThread(F fn) -> decltype(fn()) {
 // the windows repaint what changed at that pace, however fast it changes.
 void UpdateOnGuiThread(const void* key, std::function<void()> fn,
                        std::chrono::milliseconds every = std::chrono::milliseconds(0));
+
+// For tests: sees every call and update handed over by another thread, on
+// the GUI thread just before it runs, and may throw there to stand for a fault
+// of that call. TimedUpdate is a paced update that its timer runs.
+enum class HandOver { Call, Update, TimedUpdate };
+class HandOverHook {
+ public:
+  virtual ~HandOverHook() = default;
+  virtual void Before(HandOver handOver) = 0;
+};
+void SetHandOverHook(HandOverHook* hook);  // nullptr: none; caller keeps ownership
 
 // Posts an empty call to the GUI thread, so that one sleeping in its event
 // loop looks again at what it waits for.

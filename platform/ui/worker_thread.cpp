@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <exception>
+
 namespace ui {
 
 TThread::~TThread() { WaitFor(); }
@@ -18,11 +20,16 @@ void TThread::Body() {
   try {
     Execute();
   } catch (...) {
-    // A worker has no one to report to; what it failed to do it has not handed over.
+    WorkerFailed(std::current_exception());
   }
   // A blocking hand-over runs after every update the worker queued before it,
   // so once it has run nothing of the worker is left waiting on the GUI thread.
-  RunOnGuiThread([] {});
+  // Once hand-overs have stopped nothing waits there, and this one is refused.
+  try {
+    RunOnGuiThread([] {});
+  } catch (...) {
+    // An update that failed here has gone the way of every failure.
+  }
   finished_ = true;
   WakeGuiThread();  // a WaitFor may sleep in its event loop
 }

@@ -3,6 +3,8 @@
 // The worker touches no widget: it reaches windows and the program's shared
 // data through RunOnGuiThread and UpdateOnGuiThread (application.h). The
 // terminate flag is how the GUI thread asks the worker to stop; Execute polls it.
+// An exception that ends Execute goes to the handler of uncaught exceptions
+// (application.h), as one raised on the GUI thread does.
 
 #include <atomic>
 #include <thread>
@@ -21,7 +23,8 @@ class TThread {
   void Start();
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
-  // Execute has returned and every hand-over it made has run.
+  // Execute has returned and every hand-over it made has run (or was dropped,
+  // once an exception stopped hand-overs).
   bool Finished() const { return finished_; }
   // Returns once the thread has ended, joined. On the GUI thread it waits in a
   // local event loop, so that the worker's hand-overs still run meanwhile.

@@ -1,0 +1,193 @@
+// An exception in a run, whichever thread raised it, is reported as the
+// program reports every internal error, and from that moment on the run does
+// nothing more: no further row, no list written, no marker folder made or
+// taken away, no bad file renamed or deleted.
+
+#include "run_harness.h"
+#include "run_rows.h"
+
+#include "checking/main_window.h"
+#include "filebox/file_open_dialog.h"
+#include "platform/ui/application.h"
+#include "support/faulty_file_system.h"
+#include "support/fixed_clock.h"
+#include "support/user_input.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr const char* kGood = "abc";  // CRC-32 352441C2
+constexpr const char* kBad = "abd";
+constexpr const char* kReport = "An internal error ended the program :\r";
+
+class NoPause : public ui::Pause {
+ public:
+  void Wait(int) override {}
+};
+
+// Throws on the GUI thread at the nth hand-over of one kind.
+class FaultyHandOver final : public ui::HandOverHook {
+ public:
+  FaultyHandOver(ui::HandOver kind, int nth) : kind_(kind), left_(nth) { ui::SetHandOverHook(this); }
+  ~FaultyHandOver() override { ui::SetHandOverHook(nullptr); }
+  FaultyHandOver(const FaultyHandOver&) = delete;
+  FaultyHandOver& operator=(const FaultyHandOver&) = delete;
+
+  void Before(ui::HandOver handOver) override {
+    if (handOver == ui::HandOver::Update) ++updates;
+    if (handOver != kind_ || left_ == 0 || --left_ != 0) return;
+    thrown = true;
+    throw std::runtime_error("fault in a hand-over");
+  }
+  std::atomic<int> updates{0};
+  std::atomic<bool> thrown{false};
+
+ private:
+  ui::HandOver kind_;
+  int left_;
+};
+
+// The folder's files and their bytes.
+std::map<std::string, std::string> Contents(const TempDrive& drive, const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(drive.Linux(folder))) {
+    const std::string name = entry.path().filename().string();
+    files[name] = entry.is_directory() ? "<folder>" : drive.ReadFile(folder + "/" + name);
+  }
+  return files;
+}
+
+// How a run is started: a list to verify, or a new list to create.
+struct Start {
+  const char* list;  // the list loaded, or nullptr to create new.sfv
+  std::string lines;
+};
+
+const Start kSfv{"list.sfv", "a.txt 352441C2\r\nb.txt 352441C2\r\nc.txt 352441C2\r\nd.txt 352441C2\r\n"};
+const Start kMd5{"list.md5",
+                 "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n900150983cd24fb0d6963f7d28e17f72 *b.txt\r\n"
+                 "900150983cd24fb0d6963f7d28e17f72 *c.txt\r\n900150983cd24fb0d6963f7d28e17f72 *d.txt\r\n"};
+const Start kCreate{nullptr, {}};
+
+// The bad-file automatics and the marker folder are on; the user starts the
+// run with a click, which comes as an event as a person's does.
+TEST(RunFault, AnExceptionInARunIsReportedAndTheRunDoesNothingMore) {
+  using namespace std::chrono_literals;
+  enum class Fault {
+    RunEnd,    // the call that ends a CRC-32 run, handed over to the GUI thread
+    TimedRow,  // a paced update that its timer runs, while the worker waits in the last file
+    ReadC      // reading c.txt, on the thread that reads it
+  };
+  struct Case {
+    const char* what;
+    const Start& start;
+    const char* bBytes;
+    Fault fault;
+    const char* unread;  // a file the run comes to only after the fault: it gets no row
+  };
+  const Case cases[] = {
+      {"verify, the run's end", kSfv, kBad, Fault::RunEnd, nullptr},
+      {"verify, a paced update", kSfv, kGood, Fault::TimedRow, "d.txt"},
+      {"create, a paced update", kCreate, kGood, Fault::TimedRow, "d.txt"},
+      {"verify, the worker's own", kSfv, kBad, Fault::ReadC, "c.txt"},
+      {"MD5 verify on the GUI thread", kMd5, kBad, Fault::ReadC, "c.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunHarness h;
+    TempDrive& drive = h.drive;
+    NoPause noPause;
+    ui::SetPause(&noPause);
+    SetDefaultOptions();
+    const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
+    drive.WriteFile("PROG/OptionFile.OPT", std::string(bytes.begin(), bytes.end()));
+    ProgramDir = drive.Os2("PROG\\");
+    for (const char* name : {"a.txt", "c.txt", "d.txt"}) drive.WriteFile(std::string("DATA/") + name, kGood);
+    drive.WriteFile("DATA/b.txt", c.bBytes);
+    if (c.start.list != nullptr) drive.WriteFile(std::string("DATA/") + c.start.list, c.start.lines);
+    const std::map<std::string, std::string> before = Contents(drive, "DATA");
+
+    FaultyHandOver handOver(c.fault == Fault::TimedRow ? ui::HandOver::TimedUpdate : ui::HandOver::Call,
+                            c.fault == Fault::RunEnd     ? 2  // after the call that starts it
+                            : c.fault == Fault::TimedRow ? 1
+                                                         : 0);
+    FaultyFileSystem files;
+    if (c.fault == Fault::TimedRow) {
+      // A paced update goes through its timer when it comes soon after one
+      // that ran: the worker waits in the first file until the window showed
+      // its first update, so that the next ones are timed, and in the last
+      // file until the fault came. The bound is there only so that a run that
+      // never met a timed update fails instead of hanging.
+      const auto waitFor = [](const std::function<bool()>& done) {
+        for (int waited = 0; waited < 10000 && !done(); ++waited) std::this_thread::sleep_for(1ms);
+      };
+      files.BeforeRead(drive.Os2("DATA\\a.txt"), [&] { waitFor([&] { return handOver.updates > 0; }); });
+      files.BeforeRead(drive.Os2("DATA\\d.txt"), [&] { waitFor([&] { return handOver.thrown.load(); }); });
+    }
+    if (c.fault == Fault::ReadC) {
+      files.BeforeRead(drive.Os2("DATA\\c.txt"), [] { throw std::runtime_error("fault in a read"); });
+    }
+    h.otherShowing = [&](ui::ModalShowing& showing) {
+      if (showing.form == MyFileOpenDialog) {
+        MyFileOpenDialog->FileName = drive.Os2(std::string("DATA\\") + c.start.list);
+        return static_cast<int>(ui::cmOK);
+      }
+      if (showing.kind == ui::ModalShowing::Kind::SaveDialog) {
+        showing.fileName = drive.Os2("DATA\\new.sfv");
+        showing.filterIndex = 1;
+        return static_cast<int>(ui::cmOK);
+      }
+      // While the report waits for its OK, the program handles its messages.
+      if (showing.text.starts_with(kReport) && h.boxes.size() == 1)
+        PumpUntil([] { return CRCThread == nullptr || CRCThread->Finished(); });
+      return RunHarness::kPassOn;
+    };
+    RecordingHalt halt;
+
+    TForm1& form = *Form1;
+    form.Show();
+    OptionRecord.AutoFunctions = true;
+    OptionRecord.AutoDeleteConfirm = false;
+    OptionRecord.AutoRename = true;
+    OptionRecord.CreateDirMessage = true;
+    OptionRecord.DirMessage = "ALL_OK";
+    if (c.start.list == nullptr) form.RadioCreate->Click();
+    form.LoadButton->Click();
+    if (c.start.list == nullptr) form.FileListBox1->SetAllSelected(true);
+    ASSERT_EQ(form.FileListBox1->SelectedIndices().size(), 4u);
+
+    EXPECT_THROW(ClickControl(*form.NextButton), HaltCalled);
+
+    EXPECT_EQ(halt.calls, 1);
+    ASSERT_EQ(h.boxes.size(), 1u);
+    EXPECT_EQ(h.boxes[0].text,
+              kReport + std::string(c.fault == Fault::ReadC ? "fault in a read" : "fault in a hand-over"));
+    EXPECT_EQ(Contents(drive, "DATA"), before);  // no list, no marker, nothing renamed
+    EXPECT_EQ(files.Calls(FaultyFileSystem::Op::Rename) + files.Calls(FaultyFileSystem::Op::Erase) +
+                  files.Calls(FaultyFileSystem::Op::MakeDir) + files.Calls(FaultyFileSystem::Op::RemoveDir),
+              0);
+    const bool md5 = &c.start == &kMd5;
+    // The run never came to its end, where its Cancel button becomes OK.
+    EXPECT_EQ((md5 ? h.md5Form.BitBtn1 : h.form4.BitBtn1)->Kind(), ui::TBitBtnKind::Cancel);
+    if (c.unread != nullptr) {
+      const std::vector<std::string> rows = RowCaptions(*(md5 ? h.md5Form.ListView1 : h.form4.ListView1));
+      EXPECT_EQ(std::count(rows.begin(), rows.end(), c.unread), 0);
+    }
+    EXPECT_EQ(CRCThread, nullptr);
+    if (form.WindowOpen()) form.Close();
+    ui::SetPause(nullptr);
+  }
+}
+
+}  // namespace
