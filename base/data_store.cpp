@@ -1,6 +1,5 @@
 #include "base/data_store.h"
 
-#include "base/run_state.h"
 #include "platform/dos/state_reset.h"
 #include "platform/ui/application.h"
 
@@ -61,5 +60,14 @@ void TInfoDataStore::ClearData() {
                           &lbSelectedFiles, &lbFileNotFound, &lbBadFiles}) {
     list->Clear();
   }
-  StoredNames.Clear();
+  pairing_.reset();
+}
+
+void TInfoDataStore::SetPairing(std::shared_ptr<const TNamePairing> pairing) {
+  ui::AssertGuiThread("the working data store");
+  pairing_ = std::move(pairing);
+}
+
+int TInfoDataStore::StoredEntryOf(const std::string& file) const {
+  return pairing_ == nullptr ? -1 : pairing_->EntryOf(file);
 }

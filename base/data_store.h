@@ -7,8 +7,10 @@
 // any other thread ends the program at once.
 
 #include "base/name_index.h"
+#include "base/name_pairing.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,8 +53,18 @@ struct TInfoDataStore {
   TTextList LastTimerTime;        // time of each timer pass; never emptied
   std::string EditChecksum_File_Filename;  // the list file a create run writes
 
-  // Empties the run's lists and StoredNames; the timer lists and the target name stay.
+  // Which stored entry each file stands for: the pairing the main window
+  // selected the files by, and from a run's start the run's own, so that the
+  // windows showing the run find the entry the run checked a file against.
+  void SetPairing(std::shared_ptr<const TNamePairing> pairing);
+  // The stored entry the file stands for; -1 when none.
+  int StoredEntryOf(const std::string& file) const;
+
+  // Empties the run's lists and the pairing; the timer lists and the target name stay.
   void ClearData();
+
+ private:
+  std::shared_ptr<const TNamePairing> pairing_;
 };
 
 extern TInfoDataStore InfoData;

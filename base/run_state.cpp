@@ -3,10 +3,7 @@
 #include "platform/dos/letter_case.h"
 #include "platform/dos/program_path.h"
 #include "platform/dos/state_reset.h"
-#include "platform/ui/application.h"
 #include "platform/ui/fonts.h"
-
-#include <algorithm>
 
 std::uint8_t VerifyMode = 0;
 std::uint8_t CreateMode = 0;
@@ -16,7 +13,6 @@ std::uint8_t CommentBlockRead = 0;
 std::int32_t TotalCount = 0;
 std::int32_t GoodCount = 0;
 std::int32_t BadCount = 0;
-TStoredNames StoredNames(InfoData.lbPreStoredFilename);
 std::string ProgramDir;
 std::string CurrentFolder;
 std::uint8_t LogEnabled = 0;
@@ -36,41 +32,9 @@ const dos::StateReset kReset(dos::ResetStage::Program, [] {
   LogFile.Close();
   LogFileName.clear();
   ProgramFont.reset();
-  GlobalsUnitInit();  // the mode flags, ProgramDir and StoredNames
+  GlobalsUnitInit();  // the mode flags and ProgramDir
 });
 }  // namespace
-
-void TStoredNames::Add(const std::string& name) {
-  ui::AssertGuiThread("StoredNames");
-  if (!Contains(name)) own_.Add(name);
-}
-
-bool TStoredNames::Contains(const std::string& name) const { return InSource(name) || own_.IndexOf(name) >= 0; }
-
-// A name kept here that the list looked at has taken in since counts once.
-int TStoredNames::Count() const {
-  int count = source_ == nullptr ? 0 : source_->DistinctCount();
-  for (const std::string& name : own_.Items()) count += InSource(name) ? 0 : 1;
-  return count;
-}
-
-void TStoredNames::Clear() {
-  ui::AssertGuiThread("StoredNames");
-  own_.Clear();
-}
-
-std::vector<std::string> TStoredNames::Names() const {
-  std::vector<std::string> sorted;
-  if (source_ != nullptr) {
-    const std::vector<std::string>& names = source_->Items();
-    for (int i = 0; i < static_cast<int>(names.size()); ++i)
-      if (source_->IndexOf(names[static_cast<std::size_t>(i)]) == i) sorted.push_back(names[static_cast<std::size_t>(i)]);
-  }
-  for (const std::string& name : own_.Items())
-    if (!InSource(name)) sorted.push_back(name);
-  std::sort(sorted.begin(), sorted.end(), dos::LessIgnoringCase);
-  return sorted;
-}
 
 std::string NumberToString(std::int32_t value) { return std::to_string(value); }
 
@@ -91,5 +55,4 @@ void GlobalsUnitInit() {
   VerifyMode = 1;
   CreateMode = 0;
   InitProgramDir();
-  StoredNames.Clear();
 }

@@ -170,7 +170,6 @@ void VerifyState(int checksumMode) {
 // Reads the list of the folder, made current, into an empty store; false when that fails.
 bool LoadList(const RunFolder& folder, const char* list) {
   InfoData.ClearData();
-  StoredNames.Clear();
   dos::ChangeDir(folder.Os2());
   return ReadChecksumFile(folder.List(list));
 }

@@ -1,7 +1,6 @@
 #include "checking/checking_window.h"
 
 #include "base/data_store.h"
-#include "base/name_pairing.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "checking/bug_report.h"
@@ -141,8 +140,7 @@ std::int32_t FindFile(std::int32_t i) {
   }
   const std::string& name = InfoData.lbSelectedFiles[i];
   // The entry the run checked the file against.
-  const std::int32_t j =
-      PairWithCurrentFolder(InfoData.lbPreStoredFilename.Items(), InfoData.lbSelectedFiles.Items()).EntryOf(name);
+  const std::int32_t j = InfoData.StoredEntryOf(name);
   if (j == -1) ui::ErrorBox("Function \"FindFile\" unable to find file " + name);
   return j;
 }

@@ -21,6 +21,7 @@
 #include "settings/option_file.h"
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -115,7 +116,9 @@ struct TCRCThread::Run {
   RowHandOver rows;
 
   TTextList selected;
-  TNamePairing pairing;  // which stored entry each selected file is checked against
+  // Which stored entry each selected file is checked against; the store gets
+  // it too, for the windows that show the run.
+  std::shared_ptr<const TNamePairing> pairing = std::make_shared<const TNamePairing>();
   std::vector<std::string> storedChecksums;
   std::vector<std::string> storedSizes;
   bool verify = false;
@@ -174,7 +177,8 @@ bool TCRCThread::Run::InitRun() {
     ReportBug(1, 0);  // nothing to check: the window waits for the user
     return false;
   }
-  if (verify) pairing = PairWithCurrentFolder(storedNames, selected.Items());
+  if (verify) pairing = std::make_shared<const TNamePairing>(PairWithCurrentFolder(storedNames, selected.Items()));
+  ui::RunOnGuiThread([this] { InfoData.SetPairing(pairing); });
   return true;
 }
 
@@ -195,7 +199,7 @@ std::int32_t TCRCThread::Run::FindFileinSfvRecord(std::int32_t i) {
     return -1;
   }
   const std::string& Name = selected[i];
-  const std::int32_t j = pairing.EntryOf(Name);
+  const std::int32_t j = pairing->EntryOf(Name);
   if (j == -1) rows.Add(csWrongFile, Name);
   return j;
 }
@@ -297,7 +301,7 @@ void TCRCThread::Run::FinishRun() {
     form.BitBtn2->SetEnabled(false);  // nothing is left to skip
     form.BitBtn1->SetKind(ui::TBitBtnKind::OK);
     if (verify) {
-      SettleMarkerFolder(pairing.NameCount());
+      SettleMarkerFolder(pairing->NameCount());
       if (OptionRecord.ShowStatistic) form.SetModalResult(ui::cmOK);
       if (OptionRecord.TimerEnabled) form.SetModalResult(ui::cmOK);
     }

@@ -77,7 +77,9 @@ void TInfoDataForm::InfoDataFormOnShow(ui::TObject*) {
 }
 
 void TInfoDataForm::lbSelectedFilesOnItemFocus(ui::TObject*, int index) {
-  const int stored = InfoData.lbPreStoredFilename.IndexOf(lbSelectedFiles->Item(index));
+  // The entry a run checks the file against, which may differ from the first
+  // of its name in any case when case twins are listed.
+  const int stored = InfoData.StoredEntryOf(lbSelectedFiles->Item(index));
   LabelReturnedIndex->SetCaption(NumberToString(stored));
   WarningLabel->SetVisible(stored == -1);
   SelectStoredRow(stored);

@@ -32,6 +32,7 @@
 #include "settings/settings_notebook.h"
 
 #include <initializer_list>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -304,19 +305,20 @@ void TForm1::SelectFileBoxItems() {
   // Each stored name selects the entry it stands for: its exact name, or
   // another case of it that no name has exactly (see TNamePairing). One
   // look-up per stored name keeps a large list near linear.
-  const TNamePairing pairing(InfoData.lbPreStoredFilename.Items(), FileListBox1->Items());
+  auto pairing = std::make_shared<const TNamePairing>(InfoData.lbPreStoredFilename.Items(), FileListBox1->Items());
   std::vector<int> found;
   TTimedTurn turn;
   const int last = InfoData.lbPreStoredFilename.Count() - 1;
   for (int i = 0; i <= last; ++i) {
     if (turn.Due()) Form7->ProgressBar1->SetPosition(PercentOf(i, last));
-    const int entry = pairing.FilePositionOf(i);
+    const int entry = pairing->FilePositionOf(i);
     if (entry >= 0)
       found.push_back(entry);
     else
       InfoData.lbFileNotFound.Add(InfoData.lbPreStoredFilename[i]);
   }
   FileListBox1->SelectIndices(found);
+  InfoData.SetPairing(std::move(pairing));
   Form7->ProgressBar1->SetPosition(100);
   Form7->Show();
   ui::Delay(kProgressLinger);

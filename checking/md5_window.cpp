@@ -132,16 +132,17 @@ void TMD5Form::RunCheck() {
   const RunningFlag running(running_);
   const std::int32_t last = GetLastIndex();
   ResetRun(last);
-  pairing_ = VerifyMode != 0
-                 ? PairWithCurrentFolder(InfoData.lbPreStoredFilename.Items(), InfoData.lbSelectedFiles.Items())
-                 : TNamePairing();
+  pairing_ = std::make_shared<const TNamePairing>(
+      VerifyMode != 0 ? PairWithCurrentFolder(InfoData.lbPreStoredFilename.Items(), InfoData.lbSelectedFiles.Items())
+                      : TNamePairing());
+  InfoData.SetPairing(pairing_);
   Show();
   digesting_ = true;
   const bool cancelledByUser = DigestFiles(last);
   digesting_ = false;
 
   if (VerifyMode != 0) {
-    if (!cancelledByUser) SettleMarkerFolder(pairing_.NameCount());
+    if (!cancelledByUser) SettleMarkerFolder(pairing_->NameCount());
     if (OptionRecord.ShowStatistic) {
       Close();
       return;
@@ -184,7 +185,7 @@ bool TMD5Form::DigestFiles(std::int32_t last) {
 
 std::int32_t TMD5Form::FindStoredEntry(std::int32_t i) {
   const std::string& name = InfoData.lbSelectedFiles[i];
-  const std::int32_t j = pairing_.EntryOf(name);
+  const std::int32_t j = pairing_->EntryOf(name);
   if (j == -1) ShowStatus(csWrongFile, name);
   return j;
 }
@@ -247,7 +248,7 @@ void TMD5Form::ListView1OnItemSelect(ui::TObject*, int Index) {
   const TFileInfo file = GetFileInfo(name);
   FileInfo = file;
   // A file without a list entry (every file of a create run) has no expected text.
-  const std::int32_t j = pairing_.EntryOf(name);
+  const std::int32_t j = pairing_->EntryOf(name);
   const std::string expected =
       (j >= 0 && j < InfoData.lbPreStoredChecksum.Count()) ? InfoData.lbPreStoredChecksum[j] : std::string();
   ShowDetails(name, file.SizeText, expected, InfoData.lbFilesChecksum[Index]);

@@ -13,6 +13,7 @@
 #include "platform/ui/list_view.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,8 @@ class TMD5Form : public ui::TForm {
   std::string pendingName_;  // Label2's and Label4's texts for the next turn
   std::string pendingLeft_;
   TTimedTurn turn_;  // the windows' turns in this run
-  TNamePairing pairing_;  // which stored entry each file of this run is checked against
+  // Which stored entry each file of this run is checked against; the store gets it too.
+  std::shared_ptr<const TNamePairing> pairing_ = std::make_shared<const TNamePairing>();
   std::vector<std::uint8_t> readBuffer_;  // the digest's reads, one buffer for every file
 };
 

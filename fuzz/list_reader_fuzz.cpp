@@ -27,12 +27,9 @@ void CheckStore(bool read, bool halted, std::uint8_t modeBefore) {
   const auto& names = InfoData.lbPreStoredFilename.Items();
   const auto& checksums = InfoData.lbPreStoredChecksum.Items();
   fuzz::Require(names.size() == checksums.size(), "names and checksums pair up");
-  fuzz::Require(read || (names.empty() && InfoData.lbPreStoredFilesize.Count() == 0 && StoredNames.Count() == 0),
+  fuzz::Require(read || (names.empty() && InfoData.lbPreStoredFilesize.Count() == 0),
                 "a failed or halted read leaves the store as it was");
   fuzz::Require(!halted || OptionRecord.ErrorMode == 2, "only ErrorMode 2 ends the program");
-  fuzz::Require(StoredNames.Count() <= static_cast<int>(names.size()), "stored names hold each name once");
-  for (const std::string& name : names)
-    fuzz::Require(StoredNames.Contains(name), "every entry counts among the stored names");
   for (const std::string& checksum : checksums)
     fuzz::Require(checksum.size() == 8 || checksum.size() == 32, "a checksum has 8 or 32 characters");
   for (const std::string& size : InfoData.lbPreStoredFilesize.Items())

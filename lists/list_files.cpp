@@ -225,7 +225,6 @@ void StoreListRead(TListRead& read, const std::vector<std::string>& held) {
   TTextList& names = InfoData.lbPreStoredFilename;
   InfoData.lbPreStoredChecksum.AddAll(std::move(read.checksums));
   names.AddAll(std::move(read.names));
-  // StoredNames looks at lbPreStoredFilename: the names just added are stored names already.
   InfoData.lbPreStoredFilesize.AddAll(std::move(read.sizes));
   if (read.checksumMode >= 0) ChecksumMode = static_cast<std::uint8_t>(read.checksumMode);
 }

@@ -21,7 +21,6 @@ TComponent::TComponent(TForm& owner) : owner_(owner) {}
 
 bool TComponent::SetProperty(const std::string&, const FormValue&) { return false; }
 
-
 bool TComponent::HasEvent(const std::string& name) const {
   return std::any_of(events_.begin(), events_.end(), [&](const EventSlot& e) { return name == e.name; });
 }
@@ -51,7 +50,8 @@ QObject* TComponent::Context() const { return owner_.ConnectionContext(); }
 namespace {
 
 unsigned AnchorsOf(const FormValue& value) {
-  return AsFlagSet(value, "Anchors", {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}});
+  return AsFlagSet(value, "Anchors",
+                   {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}});
 }
 
 }  // namespace
@@ -114,7 +114,8 @@ void TControl::Place() {
       x1 = right;
     }
     if ((anchors_ & akTop) != 0) {
-      const int top = parentHeight - form.PixelsY(topMargin_);
+      const int bar = parentWidget == form.Widget() ? form.MenuBarHeight() : 0;  // above the client area
+      const int top = parentHeight - bar - form.PixelsY(topMargin_);
       if ((anchors_ & akBottom) == 0) y0 += top - y1;
       y1 = top;
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/form_description.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/qt_convert.h"
+#include "platform/ui/replaceable.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMargins>
 #include <QPixmap>
 #include <QMenuBar>
 #include <QScreen>
@@ -49,10 +51,32 @@ class FormWindow final : public QDialog {
 
 QWidget* MakeWindow(TForm& form) { return new FormWindow(form); }
 
+class RealScreenArea final : public ScreenAreaSource {
+ public:
+  TScreenArea Area() override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+  }
+};
+
+Replaceable<ScreenAreaSource, RealScreenArea> g_screenArea;
+
+QRect AreaRect() {
+  const TScreenArea area = ScreenArea();
+  return {area.Left, area.Top, area.Width, area.Height};
+}
+
 }  // namespace
 
+TScreenArea ScreenArea() { return g_screenArea.Current().Area(); }
+void SetScreenAreaSource(ScreenAreaSource* source) { g_screenArea.Replace(source); }
+
 TForm::TForm(std::string formName)
-    : TControl(*this, nullptr, MakeWindow(*this)), formName_(std::move(formName)), context_(std::make_unique<QObject>()) {
+    : TControl(*this, nullptr, MakeWindow(*this)),
+      formName_(std::move(formName)),
+      context_(std::make_unique<QObject>()) {
   SetName(formName_);
   DeclareEvent("OnShow", OnShow);
   DeclareEvent("OnClose", OnClose);
@@ -80,8 +104,7 @@ void TForm::LoadFromText(std::string_view text, const std::string& source) {
 }
 
 void TForm::Build(const FormObject& root, const std::string& source) {
-  if (root.name != formName_)
-    throw FormError(source + ": describes " + root.name + ", not " + formName_);
+  if (root.name != formName_) throw FormError(source + ": describes " + root.name + ", not " + formName_);
   building_ = true;
   ApplyProperties(*this, root, source);
   BuildChildren(this, this, root, source);
@@ -102,11 +125,9 @@ void TForm::ApplyProperties(TComponent& component, const FormObject& object, con
     const std::string where =
         source + ":" + std::to_string(property.line) + ": " + object.name + "." + property.name + ": ";
     if (component.HasEvent(property.name)) {
-      if (property.value.kind != FormValue::Kind::Identifier)
-        throw FormError(where + "handler name expected");
+      if (property.value.kind != FormValue::Kind::Identifier) throw FormError(where + "handler name expected");
       auto handler = handlers_.find(property.value.text);
-      if (handler == handlers_.end())
-        throw FormError(where + "no handler " + property.value.text + " in " + formName_);
+      if (handler == handlers_.end()) throw FormError(where + "no handler " + property.value.text + " in " + formName_);
       std::string error;
       if (!component.BindEvent(property.name, handler->second, error)) throw FormError(where + error);
       continue;
@@ -226,16 +247,22 @@ int TForm::MenuBarHeight() const { return menu_ ? menu_->Bar()->sizeHint().heigh
 // The window's size is the client area, with the menu bar above it; the frame
 // is counted as the program counts it.
 void TForm::Place() {
+  if (!everOpened_) {
+    layoutWidth_ = std::max(0, ClientWidth());
+    layoutHeight_ = std::max(0, ClientHeight());
+  }
+  KeepSizeWithinLimits();
   const int bar = MenuBarHeight();
-  const int width = PixelsX(std::max(0, ClientWidth()));
-  Widget()->resize(width, PixelsY(std::max(0, ClientHeight())) + bar);
+  const int width = PixelsX(ClientWidth());
+  Widget()->setMinimumSize(PixelsX(layoutWidth_), PixelsY(layoutHeight_) + bar);
+  Widget()->resize(width, PixelsY(ClientHeight()) + bar);
   if (menu_) menu_->Bar()->setGeometry(0, 0, width, bar);
   if (Left() != 0 || Bottom() != 0) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : 0;
     Widget()->move(Left(), screenHeight - Bottom() - Height());
   }
-  KeepAnchoredControlsInside();
+  KeepOnScreen();
   PlaceChildren();
 }
 
@@ -257,8 +284,6 @@ namespace {
 // height of a line of the font.
 constexpr double kDesignLetterWidth = 7.5;
 constexpr double kDesignLineHeight = 14.0;
-// The least room a stretching control keeps when its window is made small.
-constexpr int kMinimumStretch = 40;
 
 double AverageLetterWidth(const QFontMetricsF& metrics) {
   static const QString kLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -304,34 +329,67 @@ void TForm::FitLayout() {
   if (building_) return;
   const QFontMetricsF metrics(Widget()->font());
   double scaleX = std::max(1.0, AverageLetterWidth(metrics) / kDesignLetterWidth);
-  const double scaleY = std::max(1.0, metrics.lineSpacing() / kDesignLineHeight);
+  double scaleY = std::max(1.0, metrics.lineSpacing() / kDesignLineHeight);
   for (const auto& component : components_) {
     const auto* control = dynamic_cast<const TControl*>(component.get());
     if (!control || control->Align() == TAlign::Client) continue;
     const int text = control->TextWidth();
     if (text > 0) scaleX = std::max(scaleX, static_cast<double>(text) / std::max(1, TextRoom(*control)));
   }
-  if (menu_ && ClientWidth() > 0)
-    scaleX = std::max(scaleX, static_cast<double>(menu_->ItemsWidth()) / ClientWidth());
+  if (menu_ && layoutWidth_ > 0) scaleX = std::max(scaleX, static_cast<double>(menu_->ItemsWidth()) / layoutWidth_);
+  const QSize room = ClientRoom();
+  if (room.width() > 0 && layoutWidth_ > 0) scaleX = std::min(scaleX, static_cast<double>(room.width()) / layoutWidth_);
+  if (room.height() > 0 && layoutHeight_ > 0)
+    scaleY = std::min(scaleY, static_cast<double>(room.height()) / layoutHeight_);
   scaleX_ = scaleX;
   scaleY_ = scaleY;
   Place();
 }
 
-// A window made smaller than the layout keeps room for its stretching controls.
-void TForm::KeepAnchoredControlsInside() {
-  int width = 0;
-  int height = 0;
-  for (const auto& component : components_) {
-    const auto* control = dynamic_cast<const TControl*>(component.get());
-    if (!control || control->Parent() != this) continue;
-    const unsigned anchors = control->Anchors();
-    if ((anchors & akLeft) && (anchors & akRight))
-      width = std::max(width, control->Left() + kMinimumStretch + control->rightMargin_);
-    if ((anchors & akBottom) && (anchors & akTop))
-      height = std::max(height, control->Bottom() + kMinimumStretch + control->topMargin_);
+// The room for the client area on the screen's free area, in pixels: without
+// the menu bar and the frame, the window manager's once shown, before that as
+// the program counts it. Empty without a screen.
+QSize TForm::ClientRoom() const {
+  const QWidget& window = *Widget();
+  const QSize frame = (window.frameGeometry().size() - window.size()).expandedTo(QSize(kFrameWidth, kFrameHeight));
+  return AreaRect().size() - frame - QSize(0, MenuBarHeight());
+}
+
+// Never below the layout; and a window about to open not beyond the screen.
+void TForm::KeepSizeWithinLimits() {
+  int width = std::max(ClientWidth(), layoutWidth_);
+  int height = std::max(ClientHeight(), layoutHeight_);
+  if (!Widget()->isVisible()) {
+    const QSize room = ClientRoom();
+    if (room.width() > 0) width = std::max(layoutWidth_, std::min(width, static_cast<int>(room.width() / scaleX_)));
+    if (room.height() > 0)
+      height = std::max(layoutHeight_, std::min(height, static_cast<int>(room.height() / scaleY_)));
   }
-  Widget()->setMinimumSize(PixelsX(width), height > 0 ? PixelsY(height) + MenuBarHeight() : 0);
+  if (width != ClientWidth() || height != ClientHeight())
+    StoreBounds(Left(), Bottom(), width + kFrameWidth, height + kFrameHeight);
+}
+
+// A shown window that grew (a larger font) or that the window system placed
+// partly off the screen's free area is moved back inside it. Until the window
+// manager has framed the window its frame is unknown and counted as the
+// program counts it; moving such a window places its client area.
+void TForm::KeepOnScreen() {
+  QWidget& window = *Widget();
+  const QRect area = AreaRect();
+  if (area.isEmpty() || !window.isVisible()) return;
+  const QRect client = window.geometry();
+  const QRect framed = window.frameGeometry();
+  const QMargins frame =
+      framed != client ? QMargins(client.left() - framed.left(), client.top() - framed.top(),
+                                  framed.right() - client.right(), framed.bottom() - client.bottom())
+                       : QMargins(kFrameWidth / 2, kFrameHeight - kFrameWidth / 2, kFrameWidth / 2, kFrameWidth / 2);
+  const QRect before = client.marginsAdded(frame);
+  QRect after = before;
+  after.moveRight(std::min(after.right(), area.right()));
+  after.moveBottom(std::min(after.bottom(), area.bottom()));
+  after.moveLeft(std::max(after.left(), area.left()));
+  after.moveTop(std::max(after.top(), area.top()));
+  if (after.topLeft() != before.topLeft()) window.move(window.pos() + (after.topLeft() - before.topLeft()));
 }
 
 // ---- showing ----
@@ -347,6 +405,7 @@ void TForm::RunSetupHandlers(TControl& control) {
 void TForm::OpenWindow() {
   if (windowOpen_) return;
   windowOpen_ = true;
+  everOpened_ = true;
   Raise(OnSetupShow);
   RunSetupHandlers(*this);
   Raise(OnShow);
@@ -362,18 +421,18 @@ void TForm::SetVisible(bool visible) {
 void TForm::Show() {
   OpenWindow();
   if (!windowOpen_) return;  // a handler closed it again
-  FitLayout();  // the set-up may have changed texts and font
+  FitLayout();               // the set-up may have changed texts and font
   Centre();
   ShowInState();
+  KeepOnScreen();
   Widget()->raise();
 }
 
 void TForm::Centre() {
-  if (!centred_ || Widget()->isVisible()) return;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
+  const QRect area = AreaRect();
+  if (!centred_ || Widget()->isVisible() || area.isEmpty()) return;
   QRect frame = Widget()->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
+  frame.moveCenter(area.center());
   Widget()->move(frame.topLeft());
 }
 
@@ -408,6 +467,7 @@ int TForm::ShowModal() {
     Widget()->setWindowModality(Qt::ApplicationModal);
     Centre();
     Widget()->show();
+    KeepOnScreen();
     ModalShowing showing;
     showing.kind = ModalShowing::Kind::Form;
     showing.caption = caption_;

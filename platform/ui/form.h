@@ -32,6 +32,7 @@
 #include <vector>
 
 class QEventLoop;
+class QSize;
 
 namespace ui {
 
@@ -41,6 +42,23 @@ class TMainMenu;
 enum class TWindowState { Normal, Minimized, Maximized };
 // The buttons of a window's frame.
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+// The screen's free area, where windows open (the screen without its panels),
+// in pixels from the screen's top-left corner. A test may put a fixed one in
+// place.
+struct TScreenArea {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+class ScreenAreaSource {
+ public:
+  virtual ~ScreenAreaSource() = default;
+  virtual TScreenArea Area() = 0;
+};
+TScreenArea ScreenArea();
+void SetScreenAreaSource(ScreenAreaSource* source);  // nullptr: the real screen
 
 class TForm : public TControl {
  public:
@@ -125,7 +143,9 @@ class TForm : public TControl {
   // shows ScaleX (ScaleY) pixels per unit. The scale grows with the window's
   // font, as dialog units do, and beyond that until every control's text fits
   // (TControl::TextWidth) and the menu bar shows all its menus, so that the
-  // layout keeps its proportions at any font. Never below 1.
+  // layout keeps its proportions at any font. Not below 1, unless the layout
+  // would not fit on the screen: there the screen's free area bounds it, as
+  // cut texts are better than controls out of reach.
   double ScaleX() const { return scaleX_; }
   double ScaleY() const { return scaleY_; }
   int PixelsX(int units) const;
@@ -137,6 +157,7 @@ class TForm : public TControl {
 
   // For the layer's controls.
   bool Dying() const { return dying_; }
+  int MenuBarHeight() const;  // in pixels, at the top of the window
   QObject* ConnectionContext() const { return context_.get(); }
   // Escape presses the Cancel button; a modal window without one that has a
   // close command is closed by it, so that no modal window traps the user.
@@ -177,8 +198,9 @@ class TForm : public TControl {
   void Centre();
   void ShowInState();
 
-  int MenuBarHeight() const;
-  void KeepAnchoredControlsInside();
+  QSize ClientRoom() const;
+  void KeepSizeWithinLimits();
+  void KeepOnScreen();
 
   std::string formName_;
   std::string caption_;
@@ -193,6 +215,13 @@ class TForm : public TControl {
   int modalResult_ = cmNull;
   bool modal_ = false;
   bool windowOpen_ = false;
+  bool everOpened_ = false;
+  // The client size the layout is drawn at: what the description or the code
+  // that builds the form sets before the window first opens. The window is
+  // never smaller than that at the current scale; a size set later (one kept
+  // from an earlier run) is taken only above it.
+  int layoutWidth_ = 0;
+  int layoutHeight_ = 0;
   bool inClose_ = false;
   bool dying_ = false;
   bool building_ = false;

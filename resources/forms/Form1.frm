@@ -8,6 +8,7 @@ object Form1: TForm1
   OnSetupShow = Form1OnSetupShow
   OnShow = FormShow
   object Label3: TLabel
+    Anchors = [akLeft, akTop]  // the left column stays at the top
     Left = 10
     Bottom = 328
     Width = 230
@@ -15,6 +16,7 @@ object Form1: TForm1
     Caption = 'SFV FILE'
   end
   object Edit1: TEdit
+    Anchors = [akLeft, akTop]
     Left = 10
     Bottom = 300
     Width = 230
@@ -23,6 +25,7 @@ object Form1: TForm1
     Text = ''
   end
   object LoadButton: TBitBtn
+    Anchors = [akLeft, akTop]
     Left = 248
     Bottom = 298
     Width = 84
@@ -32,6 +35,7 @@ object Form1: TForm1
     OnClick = LoadButtonClick
   end
   object GroupBox1: TGroupBox
+    Anchors = [akLeft, akTop]
     Left = 10
     Bottom = 206
     Width = 322
@@ -58,6 +62,7 @@ object Form1: TForm1
     end
   end
   object FilterButton: TButton
+    Anchors = [akLeft, akTop]
     Left = 10
     Bottom = 170
     Width = 322
@@ -68,6 +73,7 @@ object Form1: TForm1
     OnClick = FilterButtonOnClick
   end
   object GroupBox2: TGroupBox
+    Anchors = [akLeft, akTop]
     Left = 10
     Bottom = 46
     Width = 322
@@ -114,6 +120,7 @@ object Form1: TForm1
     end
   end
   object Edit2: TEdit
+    Anchors = [akLeft, akTop]
     Left = 10
     Bottom = 12
     Width = 322
@@ -129,6 +136,7 @@ object Form1: TForm1
     Title = 'Save File'
   end
   object Label1: TLabel
+    Anchors = [akLeft, akTop]  // above the list
     Left = 344
     Bottom = 328
     Width = 296
@@ -136,6 +144,7 @@ object Form1: TForm1
     Caption = 'Current Directory :'
   end
   object Label2: TLabel
+    Anchors = [akLeft, akTop, akRight]
     Left = 344
     Bottom = 288
     Width = 296
@@ -144,6 +153,7 @@ object Form1: TForm1
     WordWrap = True
   end
   object FileListBox1: TFileListBox
+    Anchors = [akLeft, akTop, akRight, akBottom]  // the list takes the room the window gains
     Left = 344
     Bottom = 86
     Width = 296

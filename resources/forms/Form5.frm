@@ -5,12 +5,14 @@ object Form5: TForm5
   ClientHeight = 284
   OnSetupShow = Form5OnSetupShow
   object GroupBox1: TGroupBox
+    Anchors = [akLeft, akTop, akRight, akBottom]  // the list and its frame take the room the window gains
     Left = 8
     Bottom = 48
     Width = 353
     Height = 225
     Caption = '%1 File(s) not found'
     object ListBox1: TModelListBox
+      Anchors = [akLeft, akTop, akRight, akBottom]
       Left = 8
       Bottom = 12
       Width = 333

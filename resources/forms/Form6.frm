@@ -8,12 +8,14 @@ object Form6: TForm6
   OnShow = FormShow
   OnClose = FormClose
   object GroupBox1: TGroupBox
+    Anchors = [akLeft, akTop, akRight, akBottom]  // the list and its frame take the room the window gains
     Left = 16
     Bottom = 74
     Width = 281
     Height = 185
     Caption = 'Bad Files'
     object ListView1: TListView
+      Anchors = [akLeft, akTop, akRight, akBottom]
       Left = 8
       Bottom = 10
       Width = 265

@@ -17,6 +17,7 @@ object MyFileOpenDialog: TMyFileOpenDialog
     TabOrder = 0
   end
   object OkButton: TBitBtn
+    Anchors = [akRight, akBottom]
     Left = 366
     Bottom = 48
     Width = 92
@@ -28,6 +29,7 @@ object MyFileOpenDialog: TMyFileOpenDialog
     OnClick = OkButtonOnClick
   end
   object BitBtn2: TBitBtn
+    Anchors = [akRight, akBottom]
     Left = 366
     Bottom = 10
     Width = 92
@@ -39,6 +41,7 @@ object MyFileOpenDialog: TMyFileOpenDialog
     Hint = 'Cancel loading of file'
   end
   object BMPListBox: TBitmapListBox
+    Anchors = [akLeft, akTop, akRight, akBottom]  // the list takes the room the window gains
     Left = 6
     Bottom = 106
     Width = 453
@@ -99,6 +102,7 @@ object MyFileOpenDialog: TMyFileOpenDialog
     OnChange = FilterComboBox1OnChange
   end
   object BitmapListBox1: TBitmapListBox
+    Anchors = [akLeft, akTop, akRight]  // the folder above the list
     Left = 6
     Bottom = 280
     Width = 325
@@ -106,6 +110,7 @@ object MyFileOpenDialog: TMyFileOpenDialog
     Enabled = False
   end
   object TabSet1: TTabSet
+    Anchors = [akLeft, akRight, akBottom]
     Left = 6
     Bottom = 82
     Width = 357
@@ -117,6 +122,7 @@ object MyFileOpenDialog: TMyFileOpenDialog
     OnClick = TabSet1OnClick
   end
   object BitBtn1: TBitBtn
+    Anchors = [akTop, akRight]
     Left = 336
     Bottom = 278
     Width = 29

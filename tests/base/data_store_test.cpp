@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -132,14 +133,15 @@ TEST(DataStore, ClearDataEmptiesTheRunsListsAndKeepsTheTimerListsAndTarget) {
   for (TTextList* list : run) list->Add("x");
   for (TTextList* list : kept) list->Add("12:00:00");
   store.EditChecksum_File_Filename = "C:\\DATA\\NEW.SFV";
-  StoredNames.Add("x");
+  store.SetPairing(std::make_shared<const TNamePairing>(std::vector<std::string>{"x"}, std::vector<std::string>{"x"}));
+  ASSERT_EQ(store.StoredEntryOf("x"), 0);
 
   store.ClearData();
 
   for (TTextList* list : run) EXPECT_EQ(list->Count(), 0);
   for (TTextList* list : kept) EXPECT_EQ(list->Count(), 1);
   EXPECT_EQ(store.EditChecksum_File_Filename, "C:\\DATA\\NEW.SFV");
-  EXPECT_EQ(StoredNames.Count(), 0);
+  EXPECT_EQ(store.StoredEntryOf("x"), -1);
   EXPECT_EQ(store.lbPreStoredFilename.IndexOf("x"), -1);
 }
 
@@ -154,14 +156,15 @@ TEST_F(StoreThreads, AWorkerChangesTheStoreThroughTheGuiThread) {
   std::thread worker([&] {
     ui::RunOnGuiThread([] {
       InfoData.lbBadFiles.Add("BAD.BIN");
-      StoredNames.Add("BAD.BIN");
+      InfoData.SetPairing(std::make_shared<const TNamePairing>(std::vector<std::string>{"BAD.BIN"},
+                                                               std::vector<std::string>{"BAD.BIN"}));
     });
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   loop.exec();
   worker.join();
   EXPECT_EQ(InfoData.lbBadFiles.Items(), std::vector<std::string>{"BAD.BIN"});
-  EXPECT_EQ(StoredNames.Count(), 1);
+  EXPECT_EQ(InfoData.StoredEntryOf("BAD.BIN"), 0);
 }
 
 #ifndef NDEBUG
@@ -176,7 +179,7 @@ TEST_F(StoreThreadsDeathTest, AChangeFromAnotherThreadEndsTheProgram) {
   EXPECT_DEATH(onWorker([] { InfoData.lbFilesChecksum.Add("1234ABCD"); }),
                "the working data store changed outside the GUI thread");
   EXPECT_DEATH(onWorker([] { InfoData.ClearData(); }), "outside the GUI thread");
-  EXPECT_DEATH(onWorker([] { StoredNames.Add("X"); }), "StoredNames changed outside the GUI thread");
+  EXPECT_DEATH(onWorker([] { InfoData.SetPairing(nullptr); }), "outside the GUI thread");
 }
 #endif
 

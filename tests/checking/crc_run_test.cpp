@@ -45,7 +45,6 @@ class CrcRunTest : public ::testing::Test {
     InfoData.lbPreStoredFilename.Add(name);
     InfoData.lbPreStoredChecksum.Add(checksum);
     if (!size.empty()) InfoData.lbPreStoredFilesize.Add(size);
-    StoredNames.Add(name);
   }
   void Select(const Texts& names) {
     for (const std::string& name : names) InfoData.lbSelectedFiles.Add(name);
@@ -318,6 +317,28 @@ TEST_F(CrcRunTest, DetailsOpenForAComputedRowOnly) {
   EXPECT_EQ(h.details[1].computed, Crc("good"));
 }
 
+// Each twin's details show the entry the run checked it against, also when a
+// file of A.Bin's exact name has appeared in the folder since.
+TEST_F(CrcRunTest, DetailsShowTheEntryTheRunCheckedEachTwinAgainst) {
+  Listed("a.bin", "abc");
+  h.drive.WriteFile("A.BIN", "xyz");
+  Store("A.Bin", Crc("xyz"), "3");
+  Select({"A.BIN", "a.bin"});
+  h.atEnd = [this] {
+    h.drive.WriteFile("A.Bin", "new");
+    for (int row = 0; row < 2; ++row) h.form4.ListView1->Select(row);
+    h.form4.BitBtn1->Click();
+  };
+  h.form4.RunCheck();
+  EXPECT_EQ(Rows(), (Statuses{csGood, csGood}));
+  EXPECT_TRUE(h.boxes.empty());
+  ASSERT_EQ(h.details.size(), 2u);
+  EXPECT_EQ(h.details[0].caption, "A.BIN");
+  EXPECT_EQ(h.details[0].expected, Crc("xyz"));
+  EXPECT_EQ(h.details[1].caption, "a.bin");
+  EXPECT_EQ(h.details[1].expected, Crc("abc"));
+}
+
 TEST_F(CrcRunTest, ACreateRunsRowShowsTheFindFileBoxAndNoDetails) {
   VerifyMode = 0;
   CreateMode = 1;
@@ -465,18 +486,35 @@ TEST_F(CrcRunTest, TheWindowsSizeAtOkIsTheNextRunsSize) {
   Listed("A.BIN", "a");
   Select({"A.BIN"});
   h.atEnd = [this] {
-    h.form4.SetHeight(333);
-    h.form4.SetWidth(444);
+    h.form4.SetHeight(444);
+    h.form4.SetWidth(777);
     h.form4.BitBtn1->Click();
   };
   h.form4.RunCheck();
-  EXPECT_EQ(OptionRecord.ProgressHeight, 333);
-  EXPECT_EQ(OptionRecord.ProgressWidth, 444);
+  EXPECT_EQ(OptionRecord.ProgressHeight, 444);
+  EXPECT_EQ(OptionRecord.ProgressWidth, 777);
   h.atEnd = nullptr;
   int heightAtSetup = 0;
   h.duringRun = [&] { heightAtSetup = h.form4.Height(); };
   h.form4.RunCheck();
-  EXPECT_EQ(heightAtSetup, 333);
+  EXPECT_EQ(heightAtSetup, 444);
+}
+
+// A size kept from a smaller layout or an older version opens at the layout's.
+TEST_F(CrcRunTest, AKeptSizeBelowTheLayoutOpensAtTheLayout) {
+  Listed("A.BIN", "a");
+  Select({"A.BIN"});
+  OptionRecord.ProgressHeight = 200;
+  OptionRecord.ProgressWidth = 300;
+  int width = 0;
+  int height = 0;
+  h.duringRun = [&] {
+    width = h.form4.Width();
+    height = h.form4.Height();
+  };
+  h.form4.RunCheck();
+  EXPECT_EQ(width, 653 + ui::TForm::kFrameWidth);
+  EXPECT_EQ(height, 376 + ui::TForm::kFrameHeight);
 }
 
 TEST_F(CrcRunTest, AnEmptySelectionIsReportedAndTheWindowWaits) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,9 @@ class InfoWindowTest : public ProgramTest {
     Fill(InfoData.lbFilesChecksum, {"11111111"});
     Fill(InfoData.lbFileNotFound, {"gone.txt", "lost.txt", "away.txt", "void.txt", "nil.txt"});
     InfoData.EditChecksum_File_Filename = "C:\\DATA\\NEW.SFV";
+    // As the main window's selection leaves it.
+    InfoData.SetPairing(
+        std::make_shared<const TNamePairing>(InfoData.lbPreStoredFilename.Items(), InfoData.lbSelectedFiles.Items()));
   }
   void ShowAndDo(const std::function<void()>& act) {
     ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
@@ -89,8 +93,9 @@ struct FocusCase {
 TEST_F(InfoWindowTest, FocusedSelectedFileIsLookedUpAmongTheStoredNames) {
   const FocusCase cases[] = {
       {1, "-1", true, {-1, -1, -1}},  // missing: nothing selected, the warning shows
-      {0, "0", false, {0, 0, 0}},     // other case of a to z, first of two equal names
-      {2, "1", false, {1, 1, 1}},
+      {3, "0", false, {0, 0, 0}},     // other case of a to z, first of two equal names
+      {0, "-1", true, {-1, -1, -1}},  // A.TXT stands for a.TXT, the lower by bytes, not for a.txt
+      {2, "1", false, {1, 1, 1}},     // B.TXT: b.txt's file
       {1, "-1", true, {-1, -1, -1}},
   };
   ShowAndDo([&] {
@@ -142,14 +147,13 @@ TEST_F(InfoWindowTest, EscapeAndTheWindowsCloseCommandEndIt) {
 }
 
 TEST_F(InfoWindowTest, ClearDataEmptiesTheStoreAndHidesTheWarning) {
-  StoredNames.Add("A.TXT");
   ShowAndDo([&] { ClickItem(*form_.lbSelectedFiles, 1); });
   ASSERT_TRUE(form_.WarningLabel->Visible());
   form_.ClearData();
   EXPECT_FALSE(form_.WarningLabel->Visible());
   EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 0);
   EXPECT_EQ(InfoData.lbSelectedFiles.Count(), 0);
-  EXPECT_EQ(StoredNames.Count(), 0);
+  EXPECT_EQ(InfoData.StoredEntryOf("a.TXT"), -1);
   EXPECT_EQ(InfoData.EditChecksum_File_Filename, "C:\\DATA\\NEW.SFV");
 }
 

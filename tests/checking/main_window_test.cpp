@@ -269,8 +269,48 @@ TEST_F(MainWindowTest, NextWithNothingSelectedKeepsTheList) {
   ASSERT_EQ(harness_.boxes.size(), 1u);
   EXPECT_EQ(harness_.boxes[0].text, "No Files currently selected");
   EXPECT_EQ(harness_.runWindows, 0);
-  EXPECT_EQ(StoredNames.Count(), 2);
+  EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 2);
   EXPECT_TRUE(form.NextButton->Enabled());
+}
+
+// "Info" finds a selected file's entry as the selection paired them: each
+// case twin its own, and a twin that no name took none.
+TEST_F(MainWindowTest, InfoFocusesTheEntryThePairingGaveEachSelectedFile) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> listed;
+    std::string focused;  // name:index shown/row selected, "!" with the warning
+  };
+  const Case cases[] = {
+      {"both listed", {"a.bin", "A.BIN"}, "a.bin:0/0 A.BIN:1/1 "},
+      {"A.Bin listed: A.BIN takes it", {"A.Bin"}, "a.bin:-1/-1! A.BIN:0/0 "},
+  };
+  drive.WriteFile("TWINS/a.bin", kGood);
+  drive.WriteFile("TWINS/A.BIN", kGood);
+  Start();
+  for (const Case& c : cases) {
+    std::string list;
+    for (const std::string& name : c.listed) list += name + " 352441C2\r\n";
+    drive.WriteFile("TWINS/list.sfv", list);
+    LoadList("TWINS\\list.sfv");
+    SelectAll();
+    std::string focused;
+    inInfo = [&] {
+      TInfoDataForm& info = *InfoDataForm;
+      const std::vector<std::string> rows = info.lbSelectedFiles->Items();
+      for (const std::string name : {"a.bin", "A.BIN"}) {
+        const auto row = std::find(rows.begin(), rows.end(), name);
+        ASSERT_NE(row, rows.end()) << name;
+        ClickItem(*info.lbSelectedFiles, static_cast<int>(row - rows.begin()));
+        focused += name + ":" + info.LabelReturnedIndex->Caption() + "/" +
+                   std::to_string(info.lbPreStoredFilename->ItemIndex()) + (info.WarningLabel->Visible() ? "! " : " ");
+      }
+    };
+    form.MenuItem3->Click();
+    EXPECT_EQ(focused, c.focused) << c.what;
+    form.BackButton->Click();
+  }
+  inInfo = nullptr;
 }
 
 // Load, select, run, the automatic rename, the summary, and back to the start.
@@ -301,7 +341,7 @@ TEST_F(MainWindowTest, AVerifyRunEndsInItsFollowUpAndTheStartState) {
   EXPECT_FALSE(LogFile.IsOpen());
   EXPECT_EQ(Form6->AllowActions, 1);
   // Back at the start: the store empty, the folder listed again with nothing selected.
-  EXPECT_EQ(StoredNames.Count(), 0);
+  EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 0);
   EXPECT_EQ(InfoData.lbBadFiles.Count(), 0);
   EXPECT_TRUE(Selected().empty());
   EXPECT_EQ(form.Edit1->Text(), "");
@@ -624,7 +664,7 @@ TEST_F(MainWindowTest, ClicksDuringATimerPassesMd5RunNeverReachTheStore) {
     files.BeforeRead(drive.Os2("TREE\\BAD\\a.txt"), [&] {
       if (std::exchange(clicked, true)) return;
       c.click();
-      seen = {Texts(InfoData.lbSelectedFiles), Texts(InfoData.lbPreStoredFilename), StoredNames.Count()};
+      seen = {Texts(InfoData.lbSelectedFiles), Texts(InfoData.lbPreStoredFilename), InfoData.StoredEntryOf("a.txt")};
     });
     const int runWindows = harness_.runWindows;
     shownForms.clear();
@@ -634,7 +674,7 @@ TEST_F(MainWindowTest, ClicksDuringATimerPassesMd5RunNeverReachTheStore) {
     ASSERT_TRUE(clicked) << c.what;
     EXPECT_EQ(seen.selected, std::vector<std::string>{"a.txt"}) << c.what;
     EXPECT_EQ(seen.names, std::vector<std::string>{"a.txt"}) << c.what;
-    EXPECT_EQ(seen.stored, 1) << c.what;
+    EXPECT_EQ(seen.stored, 0) << c.what;                       // the entry the run checks a.txt against
     EXPECT_EQ(harness_.runWindows, runWindows + 1) << c.what;  // the MD5 window waited for its OK
     EXPECT_TRUE(shownForms.empty()) << c.what;
     EXPECT_EQ(BadCount, 0) << c.what;

@@ -39,7 +39,6 @@ class Md5RunTest : public ::testing::Test {
     h.drive.WriteFile(name, bytes);
     InfoData.lbPreStoredFilename.Add(name);
     InfoData.lbPreStoredChecksum.Add(digest.empty() ? Md5(bytes) : digest);
-    StoredNames.Add(name);
   }
   void Select(const Texts& names) {
     for (const std::string& name : names) InfoData.lbSelectedFiles.Add(name);
@@ -165,7 +164,6 @@ TEST_F(Md5RunTest, EveryRowIsShownInOrderWithItsPictureWhenABoxOrTheEndWaits) {
     if (!c.there) std::remove(h.drive.Linux(c.last).c_str());
     InfoData.lbPreStoredFilename.Add("SUB\\LAST.BIN");
     InfoData.lbPreStoredChecksum.Add(Md5("last"));
-    StoredNames.Add("SUB\\LAST.BIN");
     Select({"A.BIN", "EXTRA.BIN", "B.BIN", c.last});
     std::vector<ShownRows> seen;
     h.otherShowing = [&](ui::ModalShowing&) {
@@ -203,7 +201,6 @@ TEST_F(Md5RunTest, AStoredNameLeadingOutOfTheFolderIsNeverOpened) {
   ASSERT_EQ(dos::ChangeDir("SUB"), 0);
   InfoData.lbPreStoredFilename.Add("..\\OUT.BIN");
   InfoData.lbPreStoredChecksum.Add(Md5("out"));
-  StoredNames.Add("..\\OUT.BIN");
   Select({"..\\OUT.BIN"});
   FaultyFileSystem counting;
   h.md5Form.RunCheck();

@@ -243,7 +243,6 @@ TEST(RunOutcome, EachRowReadsExactlyItsFileAndOnlyARunThatConfirmedEveryNameKeep
       h.drive.WriteFile(name, bytes);
       InfoData.lbPreStoredFilename.Add(name);
       InfoData.lbPreStoredChecksum.Add(c.mode == 1 ? Crc(bytes) : Md5(bytes));
-      StoredNames.Add(name);
     }
     for (const char* name : {"A.BIN", "a.bin", "c.bin", "p.bin"}) InfoData.lbSelectedFiles.Add(name);
 

@@ -116,7 +116,6 @@ TEST_P(ListEntryShapes, GiveNameChecksumAndMode) {
   ASSERT_TRUE(Read(c.line + "\r\n"));
   EXPECT_EQ(Names(), c.name ? Texts{*c.name} : Texts{});
   EXPECT_EQ(Checksums(), c.name ? Texts{c.checksum} : Texts{});
-  EXPECT_EQ(StoredNames.Count(), c.name ? 1 : 0);
   EXPECT_EQ(ChecksumMode, c.mode);
 }
 
@@ -151,12 +150,6 @@ TEST_F(ListFilesTest, MixedListEndsInTheModeOfItsLastEntryLine) {
   EXPECT_EQ(ChecksumMode, 1);
 }
 
-TEST_F(ListFilesTest, StoredNamesTakeEachNameOnceWithoutCaseOfAToZ) {
-  ASSERT_TRUE(Read("FILE.TXT 1234ABCD\r\nfile.txt 1234ABCD\r\n\x8E" "rger 1234ABCD\r\n\x84rger 1234ABCD\r\n"));
-  EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 4);
-  EXPECT_EQ(StoredNames.Count(), 3);
-}
-
 // The reader only adds: a second list lands behind what the store holds, and
 // its names count with the first list's under the same case rule.
 TEST_F(ListFilesTest, ASecondReadAddsBehindTheFirstWithOneCountPerName) {
@@ -165,8 +158,6 @@ TEST_F(ListFilesTest, ASecondReadAddsBehindTheFirstWithOneCountPerName) {
   EXPECT_EQ(Names(), (Texts{"a.txt", "B.TXT", "b.txt", "c.txt", "A.txt"}));
   EXPECT_EQ(Checksums(), (Texts{"1111AAAA", "2222BBBB", "3333cccc", "4444DDDD", "5555EEEE"}));
   EXPECT_EQ(Sizes(), (Texts{"10", "20"}));
-  EXPECT_EQ(StoredNames.Count(), 3);
-  EXPECT_EQ(StoredNames.Names(), (Texts{"a.txt", "B.TXT", "c.txt"}));
   EXPECT_EQ(InfoData.lbPreStoredFilename.IndexOf("b.txt"), 1);  // the first list's entry
   EXPECT_EQ(InfoData.lbPreStoredFilename.IndexOf("C.TXT"), 3);
   EXPECT_EQ(InfoData.lbPreStoredChecksum.IndexOf("3333CCCC"), 2);
@@ -262,7 +253,6 @@ TEST_F(ListFilesTest, AFailedBlockLeavesTheMemoAndIsReadAgainAsCommentLines) {
   // The second pass took every block line as a comment line and the entry once.
   EXPECT_EQ(Sizes(), Texts(239, "2001"));
   EXPECT_EQ(Names(), Texts{"a.txt"});
-  EXPECT_EQ(StoredNames.Count(), 1);
 }
 
 // The first pass stops inside the second block; the second pass reads on and
@@ -279,7 +269,7 @@ TEST_F(ListFilesTest, ASecondPassThatFailsLeavesTheMemoAsItWas) {
   EXPECT_EQ(boxes_.shown[1].text, "Error during reading SFV/MD5 File,Error Code :158");
   EXPECT_EQ(CommentMemo.Lines(), Texts{";before"});
   EXPECT_TRUE(Names().empty());
-  EXPECT_EQ(InfoData.lbPreStoredFilesize.Count() + StoredNames.Count(), 0);
+  EXPECT_EQ(InfoData.lbPreStoredFilesize.Count(), 0);
   EXPECT_EQ(faults.OpenHandles(), 0);
 }
 
@@ -399,7 +389,6 @@ TEST_F(ListFilesTest, AReadErrorEndsTheReadAndLeavesTheStoreAsItWas) {
   EXPECT_FALSE(ReadChecksumFile(drive_.Os2("LIST.SFV")));
   EXPECT_EQ(boxes_.Texts(), Texts{"Error during reading SFV/MD5 File,Error Code :158"});
   EXPECT_TRUE(Names().empty());
-  EXPECT_EQ(StoredNames.Count(), 0);
   EXPECT_EQ(ChecksumMode, 7);
   EXPECT_EQ(faults.OpenHandles(), 0);
 }

@@ -132,7 +132,6 @@ TEST_P(HostileListEntries, AreKeptInTheStoreLikeAnyOtherName) {
     boxes_.shown.clear();
     ASSERT_TRUE(Read("a.txt 1234ABCD\r\n" + line + "\r\nb.txt 5678ABCD\r\n")) << line;
     EXPECT_EQ(Names(), (Texts{"a.txt", c.name, "b.txt"}));
-    EXPECT_TRUE(StoredNames.Contains(c.name));
     EXPECT_TRUE(boxes_.shown.empty());
     EXPECT_EQ(InfoData.lbPreStoredChecksum.Count(), InfoData.lbPreStoredFilename.Count());
   }
@@ -173,7 +172,6 @@ TEST_F(HostileListTest, NamesLeadingOutCountAsEntriesUnderEveryErrorMode) {
     OptionRecord.ErrorMode = static_cast<std::uint8_t>(mode);
     ASSERT_NO_THROW(ASSERT_TRUE(Read(list))) << mode;
     EXPECT_EQ(Names(), (Texts{"../up.txt", "C:\\x", "a.txt"})) << mode;
-    EXPECT_EQ(StoredNames.Count(), 3) << mode;
   }
   EXPECT_TRUE(boxes_.shown.empty());
 }
@@ -278,8 +276,7 @@ TEST_F(HostileListTest, AListReadBreakingOffAnywhereChangesNothing) {
     faults.LimitReads("LIST.SFV", static_cast<std::int64_t>(limit), dos::ERROR_READ_FAULT);
     EXPECT_FALSE(ReadChecksumFile("LIST.SFV")) << limit;
     EXPECT_EQ(boxes_.Texts(), Texts{"Error during reading SFV/MD5 File,Error Code :158"}) << limit;
-    EXPECT_EQ(InfoData.lbPreStoredFilename.Count() + InfoData.lbPreStoredFilesize.Count() + StoredNames.Count(), 0)
-        << limit;
+    EXPECT_EQ(InfoData.lbPreStoredFilename.Count() + InfoData.lbPreStoredFilesize.Count(), 0) << limit;
     EXPECT_EQ(CommentMemo.Lines(), Texts{";before"}) << limit;
     EXPECT_EQ(CommentBlockRead, 0) << limit;
     EXPECT_EQ(ChecksumMode, 7) << limit;

@@ -97,8 +97,7 @@ void LabelText(const ui::TForm& form, const std::string& name, const QLabel& lab
     if (!other || other == &label || other->isHidden() || other->geometry().contains(label.geometry())) continue;
     const auto* otherLabel = qobject_cast<const QLabel*>(other);
     if (otherLabel && otherLabel->text().isEmpty() && otherLabel->pixmap().isNull()) continue;
-    if (other->geometry().intersects(shown))
-      faults.push_back(Fault(name, "text runs under " + NameOf(form, *other)));
+    if (other->geometry().intersects(shown)) faults.push_back(Fault(name, "text runs under " + NameOf(form, *other)));
   }
 }
 
@@ -134,16 +133,26 @@ FixedApplicationFont::~FixedApplicationFont() { QApplication::setFont(before_); 
 
 ui::TFont TestFont(int points) { return ui::TFont{kTestFace, points, 0, 1, 720, points, true}; }
 
+namespace {
+
+void Place(const ui::TControl& control, std::vector<std::string>& faults) {
+  const QWidget& widget = *control.Widget();
+  const QWidget& window = *control.Owner().Widget();
+  const QRect placed(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+  if (!window.rect().contains(placed))
+    faults.push_back(Fault(control.Name(), "lies outside the window (" + std::to_string(placed.right()) + ", " +
+                                               std::to_string(placed.bottom()) + " in " +
+                                               std::to_string(window.width()) + " x " +
+                                               std::to_string(window.height()) + ")"));
+}
+
+}  // namespace
+
 std::vector<std::string> FitFaults(const ui::TControl& control) {
   std::vector<std::string> faults;
   const QWidget& widget = *control.Widget();
-  const QWidget& window = *control.Owner().Widget();
   const std::string& name = control.Name();
-  const QRect placed(widget.mapTo(&window, QPoint(0, 0)), widget.size());
-  if (!window.rect().contains(placed))
-    faults.push_back(Fault(name, "lies outside the window (" + std::to_string(placed.right()) + ", " +
-                                     std::to_string(placed.bottom()) + " in " + std::to_string(window.width()) +
-                                     " x " + std::to_string(window.height()) + ")"));
+  Place(control, faults);
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) LabelText(control.Owner(), name, *label, faults);
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) ButtonText(name, *button, faults);
   if (const auto* box = qobject_cast<const QGroupBox*>(&widget)) GroupBoxTitle(name, *box, faults);
@@ -159,5 +168,12 @@ std::vector<std::string> FitFaults(const ui::TForm& form) {
     for (std::string& fault : FitFaults(*control)) faults.push_back(std::move(fault));
   }
   Menus(form, faults);
+  return faults;
+}
+
+std::vector<std::string> PlaceFaults(const ui::TForm& form) {
+  std::vector<std::string> faults;
+  for (const auto& component : form.Components())
+    if (const auto* control = dynamic_cast<const ui::TControl*>(component.get())) Place(*control, faults);
   return faults;
 }

@@ -36,3 +36,5 @@ ui::TFont TestFont(int points);
 std::vector<std::string> FitFaults(const ui::TForm& form);
 // The same for one control: its text and its place in the window.
 std::vector<std::string> FitFaults(const ui::TControl& control);
+// Only the controls that lie outside the open window, whatever their texts.
+std::vector<std::string> PlaceFaults(const ui::TForm& form);
