@@ -150,7 +150,8 @@ void TForm4::ListView1OnItemSelect(ui::TObject*, int Index) {
   if (Index > InfoData.lbSelectedFiles.Count() - 1) return ReportBug(9, Index);
   if (Index > InfoData.lbFilesChecksum.Count() - 1) return ReportBug(10, Index);
   if (Index < 0 || InfoData.lbFilesChecksum[Index] == kNoChecksum) return;
-  const TFileInfo file = GetFileInfo(InfoData.lbSelectedFiles[Index]);
+  // The row's own file, never another spelling of it.
+  const TFileInfo file = GetExactFileInfo(InfoData.lbSelectedFiles[Index]);
   FileInfo = file;
   const std::int32_t j = FindFile(Index);
   if (j == -1 || j > InfoData.lbPreStoredChecksum.Count() - 1) return;

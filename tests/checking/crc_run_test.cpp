@@ -318,14 +318,16 @@ TEST_F(CrcRunTest, DetailsOpenForAComputedRowOnly) {
 }
 
 // Each twin's details show the entry the run checked it against, also when a
-// file of A.Bin's exact name has appeared in the folder since.
+// file of A.Bin's exact name has appeared in the folder since, and the size of
+// the twin's own file only: a.bin, gone since, has none.
 TEST_F(CrcRunTest, DetailsShowTheEntryTheRunCheckedEachTwinAgainst) {
-  Listed("a.bin", "abc");
+  Listed("a.bin", "abcd");
   h.drive.WriteFile("A.BIN", "xyz");
   Store("A.Bin", Crc("xyz"), "3");
   Select({"A.BIN", "a.bin"});
   h.atEnd = [this] {
     h.drive.WriteFile("A.Bin", "new");
+    std::filesystem::remove(h.drive.Linux("a.bin"));
     for (int row = 0; row < 2; ++row) h.form4.ListView1->Select(row);
     h.form4.BitBtn1->Click();
   };
@@ -334,9 +336,11 @@ TEST_F(CrcRunTest, DetailsShowTheEntryTheRunCheckedEachTwinAgainst) {
   EXPECT_TRUE(h.boxes.empty());
   ASSERT_EQ(h.details.size(), 2u);
   EXPECT_EQ(h.details[0].caption, "A.BIN");
+  EXPECT_EQ(h.details[0].size, "3");
   EXPECT_EQ(h.details[0].expected, Crc("xyz"));
   EXPECT_EQ(h.details[1].caption, "a.bin");
-  EXPECT_EQ(h.details[1].expected, Crc("abc"));
+  EXPECT_EQ(h.details[1].size, "");
+  EXPECT_EQ(h.details[1].expected, Crc("abcd"));
 }
 
 TEST_F(CrcRunTest, ACreateRunsRowShowsTheFindFileBoxAndNoDetails) {

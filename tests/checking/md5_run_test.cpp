@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -333,6 +334,28 @@ TEST_F(Md5RunTest, DetailsForComputedRowsOnlyAndNoExpectedTextWithoutAnEntry) {
   ASSERT_EQ(h.details.size(), 2u);
   EXPECT_EQ(h.details[1].expected, "");
   EXPECT_EQ(h.details[1].computed, Md5("good"));
+}
+
+// A twin's details take its own entry and its own file only: a.bin, gone
+// since the run, has no size, not that of A.BIN.
+TEST_F(Md5RunTest, DetailsOfATwinShowItsOwnEntryAndFileOnly) {
+  Listed("a.bin", "abcd");
+  Listed("A.BIN", "xyz");
+  Select({"A.BIN", "a.bin"});
+  h.atEnd = [this] {
+    std::filesystem::remove(h.drive.Linux("a.bin"));
+    for (int row = 0; row < 2; ++row) h.md5Form.ListView1->Select(row);
+    h.md5Form.BitBtn1->Click();
+  };
+  h.md5Form.RunCheck();
+  EXPECT_EQ(Rows(), (Statuses{csGood, csGood}));
+  ASSERT_EQ(h.details.size(), 2u);
+  EXPECT_EQ(h.details[0].caption, "A.BIN");
+  EXPECT_EQ(h.details[0].size, "3");
+  EXPECT_EQ(h.details[0].expected, Md5("xyz"));
+  EXPECT_EQ(h.details[1].caption, "a.bin");
+  EXPECT_EQ(h.details[1].size, "");
+  EXPECT_EQ(h.details[1].expected, Md5("abcd"));
 }
 
 TEST_F(Md5RunTest, ASecondRunDoesNotStartWhileOneIsUnderWay) {
