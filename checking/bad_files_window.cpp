@@ -54,7 +54,7 @@ void RenameBadFiles() {
     const std::string newName = name + ".BAD";
     const std::string path = InRunFolder(name);
     if (path.empty()) continue;
-    const int rc = dos::Rename(path, path + ".BAD");  // never replaces an existing file
+    const int rc = dos::Rename(path, path + ".BAD");  // refused when the name is taken, in any case
     if (rc != 0)
       ui::ErrorBox("Rename of File : \r" + name + " to File : " + newName + " failed\rErrorCode :" + NumberToString(rc));
   }

@@ -458,7 +458,7 @@ void TMyFileOpenDialog::PopupMenuRenameOnClick(ui::TObject*) {
   QueryTextDialog("File Rename", "Please specify a new filename :", name);  // Cancel keeps the old name
   if (name != entry) {
     if (!NewNameAccepted(name)) return;
-    dos::Rename(entry, name);  // never replaces an entry that exists
+    dos::Rename(entry, name);  // refused when another entry has the name, in any case
   }
   ReadDirectory(CurrentDir);
 }

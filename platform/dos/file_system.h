@@ -2,11 +2,9 @@
 // Files and folders under OS/2 paths ("C:\DATA\LIST.SFV", "LIST.SFV", "D:").
 // Every operation answers with a result code (result_codes.h), 0 on success;
 // none of them throws. Relative paths are taken against the current drive and
-// its current folder. Names are looked up exactly first, then without regard
-// to the case of their letters, except that Erase, Rename, OpenExact and
-// QueryExactPath act only on an entry of exactly the name given (the folders
-// on the way are looked up as always); "*" and "?" in a name are plain
-// characters except in the pattern of a directory search.
+// its current folder. How each takes the case of a name's letters: see
+// FileSystem. "*" and "?" in a name are plain characters except in the
+// pattern of a directory search.
 //
 // All operations go through the FileSystem in force, so that tests can put a
 // double in front of the real one and make any operation fail.
@@ -53,6 +51,18 @@ struct FolderId {
 
 // The operations below the program's file calls. Paths reaching a FileSystem
 // are full OS/2 paths (drive, colon, backslashes) already.
+//
+// Letter case, the one rule. The folders on the way are looked up exactly
+// first, then in any case of their letters. The last name:
+// - in any case, the exact name first: Open (a file to read; a file created
+//   or emptied over the file of that name), Replace, QueryPath, FinalPath,
+//   RemoveDir and OpenFolder;
+// - only the exact name: OpenExact, QueryExactPath, Erase, Rename's source,
+//   and OpenSubfolder (a name as its folder lists it);
+// - refused when taken in any case, so that no name ever gets a second
+//   spelling: CreateNew (ERROR_FILE_EXISTS), MakeDir and Rename's target
+//   (ERROR_ACCESS_DENIED); a Rename may change the case of an entry's own name.
+// Searches (List, ListFolder) match their patterns without case.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -80,7 +90,7 @@ class FileSystem {
   // (ERROR_FILE_NOT_FOUND). A read-only file or a folder gives
   // ERROR_ACCESS_DENIED; a symbolic link is removed itself, never its target.
   virtual int Erase(const std::string& path) = 0;
-  // Both names taken exactly as given. Never replaces an existing target
+  // Never replaces a target, nor makes another spelling of one
   // (ERROR_ACCESS_DENIED).
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   // Atomically puts from in place of an existing (or missing) target; for safe

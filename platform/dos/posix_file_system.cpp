@@ -108,6 +108,29 @@ bool SameEntry(const std::string& a, const std::string& b) {
   return lstat(a.c_str(), &sa) == 0 && lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// ERROR_ACCESS_DENIED when the folder holds an entry of the name in any case
+// of its letters other than self: a rename never makes a second spelling of a
+// name taken, yet a name may change the case of its own letters.
+int TakenBesides(const std::string& folder, const std::string& name, const std::string& self) {
+  struct stat own {};
+  if (lstat(self.c_str(), &own) != 0) return LastError();
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir) return LastError();
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(dir.get());
+    if (!entry) break;
+    if (!SameNameIgnoringCase(entry->d_name, name)) continue;
+    struct stat st {};
+    if (fstatat(dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT) continue;  // gone meanwhile
+      return LastError();
+    }
+    if (st.st_dev != own.st_dev || st.st_ino != own.st_ino) return ERROR_ACCESS_DENIED;
+  }
+  return errno != 0 ? LastError() : NO_ERROR;
+}
+
 // Renames without ever replacing a target; file systems without the kernel's
 // no-replace flag get a test first.
 int RenameNoReplace(const std::string& from, const std::string& to) {
@@ -299,11 +322,12 @@ int PosixFileSystem::Erase(const std::string& path) {
 int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
   FoundPath source, target;
   if (int code = FindMove(from, to, source, target, NameMatch::Exact); code != NO_ERROR) return code;
+  const std::string newName = ParseFullPath(to)->Names.back();
+  if (int code = TakenBesides(ParentOf(target.Linux), newName, source.Linux); code != NO_ERROR) return code;
   if (target.Exists) {
     // Only a change of the letters' case on a file system that ignores it may
     // meet the entry itself.
     if (!SameEntry(source.Linux, target.Linux)) return ERROR_ACCESS_DENIED;
-    std::string newName = ParseFullPath(to)->Names.back();
     std::string literal = JoinLinuxPath(ParentOf(target.Linux), newName);
     if (literal == source.Linux) return NO_ERROR;
     return std::rename(source.Linux.c_str(), literal.c_str()) == 0 ? NO_ERROR : LastError();

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,18 +66,31 @@ TEST_F(BadFilesTest, DeleteAsksRetryOrCancelWhenADeleteFails) {
   }
 }
 
-TEST_F(BadFilesTest, RenameNeverReplacesAnExistingBadFile) {
-  drive_.WriteFile("RUN/b.zip.BAD", "kept");
-  BeepCounter beeps;
-  BoxRecorder boxes;
-  RenameBadFiles();
-  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Rename of File : \rb.zip to File : b.zip.BAD failed\rErrorCode :5"}));
-  EXPECT_EQ(beeps.beeps, 1);
-  EXPECT_EQ(drive_.ReadFile("RUN/b.zip.BAD"), "kept");
-  EXPECT_EQ(drive_.ReadFile("RUN/b.zip"), "b.zip");
-  EXPECT_EQ(drive_.ReadFile("RUN/a.zip.BAD"), "a.zip");
-  EXPECT_EQ(drive_.ReadFile("RUN/c.zip.BAD"), "c.zip");
-  EXPECT_FALSE(InRun("a.zip"));
+// Neither the name nor another spelling of it: b.zip.BAD never comes beside B.ZIP.bad.
+TEST_F(BadFilesTest, RenameNeverReplacesAnExistingBadFileInAnyCase) {
+  for (const char* existing : {"b.zip.BAD", "B.ZIP.bad"}) {
+    SCOPED_TRACE(existing);
+    for (const char* name : {"a.zip", "b.zip", "c.zip"}) {
+      std::filesystem::remove(drive_.Linux(std::string("RUN/") + name + ".BAD"));
+      drive_.WriteFile(std::string("RUN/") + name, name);
+    }
+    drive_.WriteFile(std::string("RUN/") + existing, "kept");
+    BeepCounter beeps;
+    BoxRecorder boxes;
+    RenameBadFiles();
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"Rename of File : \rb.zip to File : b.zip.BAD failed\rErrorCode :5"}));
+    EXPECT_EQ(beeps.beeps, 1);
+    EXPECT_EQ(drive_.ReadFile(std::string("RUN/") + existing), "kept");
+    EXPECT_EQ(drive_.ReadFile("RUN/b.zip"), "b.zip");
+    EXPECT_EQ(drive_.ReadFile("RUN/a.zip.BAD"), "a.zip");
+    EXPECT_EQ(drive_.ReadFile("RUN/c.zip.BAD"), "c.zip");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.Linux("RUN")))
+      names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"a.zip.BAD", "b.zip", "c.zip.BAD", existing}));
+    std::filesystem::remove(drive_.Linux(std::string("RUN/") + existing));
+  }
 }
 
 TEST_F(BadFilesTest, ActsInTheRunsFolderWhateverIsCurrentAndNeverOutsideIt) {

@@ -9,7 +9,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -368,6 +370,37 @@ TEST_F(FileSystemTest, RenameNeverReplaces) {
   EXPECT_EQ(c.ReadFile("sub/a.BAD"), "A");
   EXPECT_EQ(Rename("C:\\sub", "C:\\folder"), NO_ERROR);
   EXPECT_TRUE(c.Exists("folder/x"));
+}
+
+// A name taken in any case of its letters is refused, as MakeDir and
+// CreateNew refuse it; only an entry's own name may change its case.
+TEST_F(FileSystemTest, RenameNeverMakesASecondSpellingOfANameTaken) {
+  c.WriteFile("one", "1");
+  c.WriteFile("two", "2");
+  c.WriteFile("a.bin", "a");
+  c.WriteFile("A.BIN", "A");
+  c.WriteFile("Sub/x", "");
+  c.WriteFile("x.txt", "x");
+  struct Case {
+    const char* from;
+    const char* to;
+    int code;
+  } cases[] = {
+      {"C:\\one", "C:\\TWO", ERROR_ACCESS_DENIED},
+      {"C:\\one", "C:\\sub", ERROR_ACCESS_DENIED},
+      {"C:\\A.BIN", "C:\\A.bin", ERROR_ACCESS_DENIED},  // a.bin is there
+      {"C:\\a.bin", "C:\\a.BIN", ERROR_ACCESS_DENIED},  // A.BIN is there
+      {"C:\\x.txt", "C:\\X.TXT", NO_ERROR},             // its own name
+  };
+  for (const Case& cs : cases) EXPECT_EQ(Rename(cs.from, cs.to), cs.code) << cs.from << " -> " << cs.to;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(c.Root())) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"A.BIN", "Sub", "X.TXT", "a.bin", "one", "two"}));
+  EXPECT_EQ(c.ReadFile("two"), "2");
+  EXPECT_EQ(MakeDir("C:\\TWO"), ERROR_ACCESS_DENIED);
+  File file;
+  EXPECT_EQ(file.CreateNew("C:\\TWO"), ERROR_FILE_EXISTS);
 }
 
 TEST_F(FileSystemTest, ReplacePutsAFileInPlaceOfAnother) {
