@@ -418,7 +418,7 @@ void WriteSfvList(TListWriter& writer, const std::vector<int>& files, const std:
   if (CommentMemo.Modified()) WriteCommentBlock(writer);
   for (int i : files) {
     const std::string& name = InfoData.lbSelectedFiles[i];
-    const TFileInfo info = GetFileInfo(name);
+    const TFileInfo info = GetExactFileInfo(name);  // the file the checksum was read from, never its twin
     if (info.Found != 0) writer.Line(SizeLine(info, name));
   }
   for (int i : files) writer.Line(InfoData.lbSelectedFiles[i] + " " + InfoData.lbFilesChecksum[i]);

@@ -583,8 +583,10 @@ TEST_F(ListWriterTest, TheBoxNamesTwentyFilesAndCountsTheRest) {
   EXPECT_EQ(boxes_.shown[0].text, expected + "\rand 5 more");
 }
 
+// Nor the size of another spelling of its name that the folder still holds.
 TEST_F(ListWriterTest, AFileGoneBeforeWritingKeepsItsEntryButNoSizeLine) {
   drive_.WriteFile("A.TXT", "12345");
+  drive_.WriteFile("gone.txt", "its twin");
   Select("GONE.TXT", "1234ABCD");
   Select("A.TXT", "5678ABCD");
   ASSERT_TRUE(WriteChecksumFile());
