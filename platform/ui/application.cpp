@@ -318,6 +318,8 @@ void SetUncaughtExceptionHandler(UncaughtExceptionHandler handler) {
   g_stopped = false;
 }
 
+bool InternalErrorReported() { return g_stopped; }
+
 void WorkerFailed(std::exception_ptr failure) {
   if (g_uncaught.load() == nullptr || g_stopped) return;
   try {

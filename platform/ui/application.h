@@ -72,6 +72,11 @@ std::unique_ptr<QApplication> MakeQtApplication(int& argc, char** argv);
 // or it ends its worker quietly. Setting a handler starts afresh.
 using UncaughtExceptionHandler = void (*)(const std::string& what);
 void SetUncaughtExceptionHandler(UncaughtExceptionHandler handler);
+// True from the first such exception on, until a handler is set afresh: the
+// program is ending behind the handler's report, and no event reaches a
+// handler of the program any more (a timer's tick, a click, a window's
+// showing), so that nothing acts while the report waits, however long.
+bool InternalErrorReported();
 // For the layer: the exception that ended a worker's Execute, handed to the
 // handler from the worker thread. Dropped once hand-overs have stopped: it is
 // then their stop, or comes after the first.

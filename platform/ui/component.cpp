@@ -1,7 +1,6 @@
 #include "platform/ui/component.h"
 
-#include "platform/ui/hint_window.h"
-
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_description.h"
 #include "platform/ui/hint_window.h"
@@ -35,12 +34,14 @@ bool TComponent::BindEvent(const std::string& name, const EventHandler& handler,
   return false;
 }
 
+bool TComponent::HandlersListen() const { return !owner_.Dying() && !InternalErrorReported(); }
+
 void TComponent::Raise(const TNotifyEvent& event) {
-  if (event && !owner_.Dying()) event(this);
+  if (event && HandlersListen()) event(this);
 }
 
 void TComponent::Raise(const TIndexEvent& event, int index) {
-  if (event && !owner_.Dying()) event(this, index);
+  if (event && HandlersListen()) event(this, index);
 }
 
 QObject* TComponent::Context() const { return owner_.ConnectionContext(); }

@@ -74,7 +74,10 @@ class TComponent : public TObject {
                          return bound != nullptr;
                        }});
   }
-  // Runs a handler unless it is unset or the form is being torn down.
+  // False while the form is being torn down, and for good once an internal
+  // error is being reported: events then reach no handler of the program.
+  bool HandlersListen() const;
+  // Runs a handler unless it is unset or handlers do not listen.
   void Raise(const TNotifyEvent& event);
   void Raise(const TIndexEvent& event, int index);
   // The object that Qt connections hang on: dropped before the form's widgets go.

@@ -72,7 +72,7 @@ bool TTabSet::SetTabIndex(int index) {
   if (index == tabIndex_) return false;
   if (index >= 0) {
     bool allow = true;
-    if (OnChange && !Owner().Dying()) OnChange(this, index, allow);
+    if (OnChange && HandlersListen()) OnChange(this, index, allow);
     if (!allow) return false;
   }
   tabIndex_ = index;
@@ -114,7 +114,7 @@ int TTabSet::TabAt(int x) const {
 void TTabSet::ClickTab(int index) {
   if (!Enabled()) return;
   SetTabIndex(index);
-  if (OnClick && !Owner().Dying()) OnClick(this);
+  if (OnClick && HandlersListen()) OnClick(this);
 }
 
 void TTabSet::Paint() {

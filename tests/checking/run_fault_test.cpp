@@ -13,6 +13,7 @@
 #include "support/fixed_clock.h"
 #include "support/user_input.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -185,6 +187,113 @@ TEST(RunFault, AnExceptionInARunIsReportedAndTheRunDoesNothingMore) {
       EXPECT_EQ(std::count(rows.begin(), rows.end(), c.unread), 0);
     }
     EXPECT_EQ(CRCThread, nullptr);
+    if (form.WindowOpen()) form.Close();
+    ui::SetPause(nullptr);
+  }
+}
+
+
+// Every entry below the folder and its bytes.
+std::map<std::string, std::string> TreeContents(const TempDrive& drive, const std::string& folder) {
+  std::map<std::string, std::string> entries;
+  const std::filesystem::path top = drive.Linux(folder);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+    const std::string name = std::filesystem::relative(entry.path(), top).generic_string();
+    entries[name] = entry.is_directory() ? "<folder>" : drive.ReadFile(folder + "/" + name);
+  }
+  return entries;
+}
+
+// Timer mode waits with the bad-file automatics and the marker folder on, and
+// an internal error is being reported: timer ticks that come while the report
+// waits start no pass, so nothing is renamed and no marker made before the
+// program ends.
+TEST(RunFault, TimerTicksWhileAnInternalErrorIsReportedStartNoPass) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* what;
+    bool inPass;  // the fault: an MD5 read in a pass that keeps its timer running, else a handler's own
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a handler fails while timer mode waits", false, "fault in a handler"},
+      {"an MD5 read fails in a pass", true, "fault in a read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunHarness h;
+    TempDrive& drive = h.drive;
+    NoPause noPause;
+    ui::SetPause(&noPause);
+    // The MD5 list comes first in a pass, so a fault there comes before any file is touched.
+    drive.WriteFile("TREE/A/a.txt", kGood);
+    drive.WriteFile("TREE/A/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");
+    drive.WriteFile("TREE/BAD/a.txt", kBad);
+    drive.WriteFile("TREE/BAD/list.sfv", "a.txt 352441C2\r\n");
+    drive.WriteFile("TREE/GOOD/a.txt", kGood);
+    drive.WriteFile("TREE/GOOD/list.sfv", "a.txt 352441C2\r\n");
+    const std::map<std::string, std::string> before = TreeContents(drive, "TREE");
+    SetDefaultOptions();
+    const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
+    drive.WriteFile("PROG/OptionFile.OPT", std::string(bytes.begin(), bytes.end()));
+    ProgramDir = drive.Os2("PROG\\");
+    TForm1& form = *Form1;
+    form.Show();  // reads the settings
+    OptionRecord.TimerPath = drive.Os2("TREE");
+    OptionRecord.TimerEnabled = true;
+    OptionRecord.DisableStopTimer = c.inPass;
+    OptionRecord.ShowStatistic = false;
+    OptionRecord.AutoFunctions = true;
+    OptionRecord.AutoDeleteConfirm = false;
+    OptionRecord.AutoRename = true;
+    OptionRecord.CreateDirMessage = true;
+    OptionRecord.DirMessage = "ALL_OK";
+
+    FaultyFileSystem files;
+    bool readFailed = false;
+    if (c.inPass) {
+      // Once: a later pass would read the file well.
+      files.BeforeRead(drive.Os2("TREE\\A\\a.txt"), [&] {
+        if (!std::exchange(readFailed, true)) throw std::runtime_error(c.fault);
+      });
+    }
+    const auto tickEveryMillisecond = [&] {
+      form.Timer1->Stop();
+      form.Timer1->SetInterval(1);
+      form.Timer1->Start();
+    };
+    int passesDuringReport = -1;
+    h.otherShowing = [&](ui::ModalShowing& showing) {
+      if (!showing.text.starts_with(kReport)) return RunHarness::kPassOn;
+      // The report waits while the timer ticks many times over.
+      const int passes = InfoData.LastTimerTime.Count();
+      tickEveryMillisecond();
+      bool waited = false;
+      QTimer::singleShot(50ms, [&] { waited = true; });
+      PumpUntil([&] { return waited; });
+      passesDuringReport = InfoData.LastTimerTime.Count() - passes;
+      return RunHarness::kPassOn;
+    };
+    RecordingHalt halt;
+
+    form.StartTimerMode();
+    ASSERT_EQ(form.TimerMode().CurrentState(), TTimerMode::State::Waiting);
+    if (c.inPass)
+      tickEveryMillisecond();  // the first tick starts the pass that fails
+    else
+      QTimer::singleShot(0, [&c] { throw std::runtime_error(c.fault); });
+
+    EXPECT_THROW(PumpUntil([] { return false; }), HaltCalled);
+
+    EXPECT_EQ(halt.calls, 1);
+    ASSERT_EQ(h.boxes.size(), 1u);
+    EXPECT_EQ(h.boxes[0].text, kReport + std::string(c.fault));
+    EXPECT_EQ(passesDuringReport, 0);
+    EXPECT_EQ(TreeContents(drive, "TREE"), before);  // no marker, nothing renamed
+    EXPECT_EQ(files.Calls(FaultyFileSystem::Op::Rename) + files.Calls(FaultyFileSystem::Op::Erase) +
+                  files.Calls(FaultyFileSystem::Op::MakeDir) + files.Calls(FaultyFileSystem::Op::RemoveDir),
+              0);
+    form.Timer1->Stop();
     if (form.WindowOpen()) form.Close();
     ui::SetPause(nullptr);
   }
