@@ -54,6 +54,45 @@ bool CharacterEnds(const std::string& s, std::size_t i) {
   return i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
 }
 
+// A text goes on several lines when it is as wide as the limit or holds a line break.
+bool OnSeveralLines(const std::string& text, int width, int limit) {
+  return width >= limit || ui::HintLines(text).size() > 1;
+}
+
+// Breaks a text without line breaks into lines narrower than the limit.
+void SplitPiece(ui::TCanvas& canvas, int limit, std::string s, std::vector<std::string>& lines, int& width,
+                int& height) {
+  while (!s.empty()) {
+    std::size_t pos = 0;
+    // Takes the first i bytes when they are narrower than the limit.
+    const auto fits = [&](std::size_t i) {
+      const int w = canvas.TextExtent(s.substr(0, i)).Width;
+      if (w >= limit) return false;
+      pos = i;
+      width = std::max(width, w);
+      return true;
+    };
+    for (std::size_t i = 1; i <= s.size(); ++i) {
+      if (IsBreakChar(s[i - 1]) && !fits(i)) break;
+    }
+    if (pos == 0) {
+      for (std::size_t i = 1; i <= s.size(); ++i) {
+        if (CharacterEnds(s, i) && !fits(i)) break;
+      }
+    }
+    if (pos == 0) {
+      // One character goes on the line even when it is too wide; the window
+      // must still be wide enough for it.
+      pos = 1;
+      while (!CharacterEnds(s, pos)) ++pos;
+      width = std::max(width, canvas.TextExtent(s.substr(0, pos)).Width);
+    }
+    lines.push_back(s.substr(0, pos));
+    s.erase(0, pos);
+    height += canvas.FontHeight();
+  }
+}
+
 }  // namespace
 
 // ---- the components ----
@@ -129,42 +168,25 @@ void TCustomHintWindow::SplitHintText(const std::string& text, std::vector<std::
   ui::TCanvas& canvas = Canvas();
   width = 0;
   height = 0;
-  std::string s = text;
-  while (!s.empty()) {
-    std::size_t pos = 0;
-    // Takes the first i bytes when they are narrower than the limit.
-    const auto fits = [&](std::size_t i) {
-      const int w = canvas.TextExtent(s.substr(0, i)).Width;
-      if (w >= limit) return false;
-      pos = i;
-      width = std::max(width, w);
-      return true;
-    };
-    for (std::size_t i = 1; i <= s.size(); ++i) {
-      if (IsBreakChar(s[i - 1]) && !fits(i)) break;
+  // A line break in the text ends a line where it stands; what lies between
+  // two breaks stays whole where it fits, as a text that fits does.
+  const std::vector<std::string> pieces = ui::HintLines(text);
+  for (const std::string& piece : pieces) {
+    const int pieceWidth = canvas.TextExtent(piece).Width;
+    if (pieces.size() > 1 && pieceWidth < limit) {
+      lines.push_back(piece);
+      width = std::max(width, pieceWidth);
+      height += canvas.FontHeight();
+    } else {
+      SplitPiece(canvas, limit, piece, lines, width, height);
     }
-    if (pos == 0) {
-      for (std::size_t i = 1; i <= s.size(); ++i) {
-        if (CharacterEnds(s, i) && !fits(i)) break;
-      }
-    }
-    if (pos == 0) {
-      // One character goes on the line even when it is too wide; the window
-      // must still be wide enough for it.
-      pos = 1;
-      while (!CharacterEnds(s, pos)) ++pos;
-      width = std::max(width, canvas.TextExtent(s.substr(0, pos)).Width);
-    }
-    lines.push_back(s.substr(0, pos));
-    s.erase(0, pos);
-    height += canvas.FontHeight();
   }
 }
 
 ui::TSize TCustomHintWindow::HintSize(const std::string& text) {
   const THintLook look = Look();
   ui::TSize size = Canvas().TextExtent(text);
-  if (size.Width >= look.Limit()) {
+  if (OnSeveralLines(text, size.Width, look.Limit())) {
     std::vector<std::string> lines;
     SplitHintText(text, lines, size.Width, size.Height);
   }
@@ -225,7 +247,7 @@ void TCustomHintWindow::DrawHintText(const std::string& text, ui::TRect r) {
   ui::TSize size = canvas.TextExtent(text);
   canvas.SetTextTransparent(true);
   const auto left = [&r](int width) { return std::max(r.Left, r.Left + (r.Right - r.Left - width) / 2); };
-  if (size.Width < Look().Limit()) {
+  if (!OnSeveralLines(text, size.Width, Look().Limit())) {
     canvas.TextOut(left(size.Width), std::max(r.Bottom, r.Bottom + (r.Top - r.Bottom - size.Height) / 2), text);
   } else {
     std::vector<std::string> lines;

@@ -59,7 +59,8 @@ class TCustomHintWindow : public ui::THintWindow {
   void Redraw(ui::TCanvas& canvas, const ui::TRect& rect) override;
   void ShowHintWindow(const ui::TRect& rect, const std::string& text) override;
   // Breaks text into lines narrower than MaxWidth - ShadowSize, measured in the
-  // window's canvas; width becomes the widest line's, height the lines' total.
+  // window's canvas, and wherever it holds a line break (HintLines); width
+  // becomes the widest line's, height the lines' total.
   virtual void SplitHintText(const std::string& text, std::vector<std::string>& lines, int& width, int& height);
   // The outline of the hint's body over rect.
   virtual ui::TPath DrawHintShape(const ui::TRect& rect);

@@ -21,6 +21,8 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace ui {
 
 // ---- the window's widget ----
@@ -125,8 +127,25 @@ void THintWindow::Redraw(TCanvas& canvas, const TRect&) {
   const TPoint corners[] = {{0, 0}, {client.Right - 1, 0}, {client.Right - 1, client.Top - 1}, {0, client.Top - 1}, {0, 0}};
   canvas.Polyline(corners);
   canvas.SetTextTransparent(true);
-  canvas.TextOut(4, 2, text_);
+  int y = client.Top - 2;
+  for (const std::string& line : HintLines(text_)) {
+    y -= canvas.FontHeight();
+    canvas.TextOut(4, y, line);
+  }
   canvas.SetTextTransparent(false);
+}
+
+std::vector<std::string> HintLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      lines.back() += text[i];
+      continue;
+    }
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.emplace_back();
+  }
+  return lines;
 }
 
 // ---- the application's hint machinery ----
@@ -237,9 +256,13 @@ class HintMachinery final : public QObject {
     const QRect area = screen != nullptr ? screen->geometry() : QRect();
     window.measure_->screen = area;
     window.pointer_ = {globalPos.x() - area.left(), area.bottom() - globalPos.y()};
-    const TSize size = window.Canvas().TextExtent(text);
-    const int width = size.Width + 8;
-    const int height = size.Height + 4;
+    int width = 8;
+    int height = 4;
+    for (const std::string& line : HintLines(text)) {
+      const TSize size = window.Canvas().TextExtent(line);
+      width = std::max(width, size.Width + 8);
+      height += size.Height;
+    }
     const TPoint p = window.pointer_;
     const int bottom = position == 0 ? p.Y : p.Y - 15 - height;
     window.ShowHintWindow({p.X, bottom, p.X + width, bottom + height}, text);

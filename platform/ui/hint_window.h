@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPoint;
 class QWidget;
@@ -37,7 +38,7 @@ class THintWindow : public TObject {
   // at the pointer and whose size fits the text in the window's font.
   virtual void ShowHintWindow(const TRect& rect, const std::string& text);
   // Paints rect of the window. This one: the body in the hint colour with an
-  // outline in the hint text colour, the text inside.
+  // outline in the hint text colour, the text inside, line under line.
   virtual void Redraw(TCanvas& canvas, const TRect& rect);
 
   void HideHintWindow();
@@ -90,6 +91,10 @@ THintWindow* HintWindow();
 // Drops the hint window; the next hint makes a new one from the class then in
 // force (tests; the end of the application).
 void FreeHintWindow();
+
+// The lines of a hint's text: a carriage return, a line feed or both end a
+// line (the name and message of a file that could not be read).
+std::vector<std::string> HintLines(const std::string& text);
 
 // Shows every hint through the hint window from now on (the application
 // does it when it starts; giving a control a hint does it too).

@@ -11,14 +11,15 @@
 #include <QImage>
 #include <QListView>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 
 namespace ui {
@@ -65,7 +66,26 @@ int TileWidth(const QListView& list, const QFontMetrics& metrics) {
   return std::max(room / perRow, list.iconSize().width() + margins);
 }
 
-// How much of the name fits on a line of the width; at least one character.
+// Whether every line of the text fits the width as the style measures it
+// when it draws the text: laid out whole, lines ending at line separators,
+// each line's natural width against the width in whole pixels.
+bool LinesFit(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::ManualWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  bool fit = true;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    fit = fit && line.naturalTextWidth() <= width;
+  }
+  layout.endLayout();
+  return fit;
+}
+
+// How much of the name fits on a line of the width; at least one character,
+// whole with its combining marks or both halves of a surrogate pair.
 int FirstLineLength(const QString& name, const QFont& font, int width, QTextOption::WrapMode wrap) {
   QTextLayout layout(name, font);
   QTextOption option;
@@ -75,23 +95,41 @@ int FirstLineLength(const QString& name, const QFont& font, int width, QTextOpti
   QTextLine line = layout.createLine();
   line.setLineWidth(width);
   layout.endLayout();
-  return std::max(line.textLength(), 1);
+  if (line.textLength() > 0) return line.textLength();
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+  return std::max(static_cast<int>(characters.toNextBoundary()), 1);
 }
 
-// The name as a tile of the text width shows it: on one line, or on two,
-// broken after a word where the rest then fits; a name too long for two
-// lines keeps its first line whole and loses the middle of the rest.
-QString TileText(const QString& name, const QFont& font, int width) {
-  const QFontMetrics metrics(font);
-  if (metrics.horizontalAdvance(name) <= width) return name;
-  const auto split = [&](QTextOption::WrapMode wrap) {
-    const int length = FirstLineLength(name, font, width, wrap);
-    return std::make_pair(name.left(length), name.mid(length));
-  };
-  auto [first, rest] = split(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  if (metrics.horizontalAdvance(rest) > width) std::tie(first, rest) = split(QTextOption::WrapAnywhere);
-  return first + QChar::LineSeparator + metrics.elidedText(rest, Qt::ElideMiddle, width);
+// A line shortened in its middle where it is too wide, as the style would.
+QString Shortened(const QString& line, const QFont& font, int width) {
+  return LinesFit(line, font, width) ? line : QFontMetrics(font).elidedText(line, Qt::ElideMiddle, width);
 }
+
+// A name on two lines: the first ends after a word where the rest then fits,
+// else where the line is full; a rest too wide loses its middle.
+QString TwoLines(const QString& name, const QFont& font, int width) {
+  int length = FirstLineLength(name, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const QString afterWord = name.left(length) + QChar::LineSeparator + name.mid(length);
+  if (LinesFit(afterWord, font, width)) return afterWord;
+  length = FirstLineLength(name, font, width, QTextOption::WrapAnywhere);
+  return name.left(length) + QChar::LineSeparator + Shortened(name.mid(length), font, width);
+}
+
+// The row text as a tile of the text width shows it. A line break in it (the
+// message after the name of a file that could not be read) starts the second
+// line, and each line is shortened on its own; anything beyond the second
+// line joins it. Else the name shows on one line or on two.
+QString TileText(const QString& text, const QFont& font, int width) {
+  static const QRegularExpression kLineBreak(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
+  const QStringList lines = text.split(kLineBreak);
+  if (lines.size() > 1)
+    return Shortened(lines.front(), font, width) + QChar::LineSeparator +
+           Shortened(lines.mid(1).join(u' '), font, width);
+  return LinesFit(text, font, width) ? text : TwoLines(text, font, width);
+}
+
+// The room for a tile's text: the tile less the margins the style keeps.
+int TileTextWidth(int tileWidth, const QWidget* widget) { return tileWidth - 2 * TextMargin(widget); }
 
 class TileDelegate final : public QStyledItemDelegate {
  public:
@@ -114,8 +152,11 @@ class TileDelegate final : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    const int width = option->rect.width() - 2 * TextMargin(option->widget);
-    if (option->rect.isValid()) option->text = TileText(option->text, option->font, width);
+    // From the caption itself, as ShownText has it: Qt's display text has
+    // turned its line feeds into line separators.
+    if (option->rect.isValid())
+      option->text = TileText(index.data(Qt::DisplayRole).toString(), option->font,
+                              TileTextWidth(option->rect.width(), option->widget));
     option->features &= ~QStyleOptionViewItem::WrapText;
     option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;  // a one-line name right below its picture
   }
@@ -246,7 +287,7 @@ std::string TListView::ShownText(int index) const {
   const QRect tile = list_->visualRect(nodes_->index(index));
   const int width = tile.isValid() ? tile.width() : TileWidth(*list_, list_->fontMetrics());
   return FromDisplay(
-      TileText(caption, list_->font(), width - 2 * TextMargin(list_)).replace(QChar::LineSeparator, u'\n'));
+      TileText(caption, list_->font(), TileTextWidth(width, list_)).replace(QChar::LineSeparator, u'\n'));
 }
 
 int TListView::PictureIndexOf(int index) const {

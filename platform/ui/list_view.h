@@ -26,9 +26,13 @@ class TListView : public TControl {
   int AddNode(const std::string& caption, const TBitmap* picture);
   int Count() const { return static_cast<int>(captions_.size()); }
   const std::string& Caption(int index) const;  // std::out_of_range beyond the ends
-  // The caption as its tile shows it, in UTF-8: whole, or on two lines joined
-  // by a line feed, or shortened with "…" in the middle where even two lines
-  // are too short. std::out_of_range beyond the ends.
+  // The caption as its tile paints it, in UTF-8, lines joined by a line feed:
+  // whole on one line where it fits; else whole on two, broken after a word
+  // where the rest then fits, else where the first line is full; where even
+  // two lines are too short, the first line full and the second shortened
+  // with "…" in its middle. A line break in the caption (CR, LF or CR LF)
+  // starts the second line instead, each line shortened in its middle where
+  // it is too wide. std::out_of_range beyond the ends.
   std::string ShownText(int index) const;
   // The node's index into Pictures(); -1 without a picture.
   int PictureIndexOf(int index) const;

@@ -93,6 +93,11 @@ TEST_F(BalloonHints, SplitHintTextEndsLinesAtTheLastFittingBreakCharacter) {
       {"\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC", "\xC3\xBC\xC3\xBC", {"\xC3\xBC\xC3\xBC", "\xC3\xBC\xC3\xBC"}},
       // Nothing fits: one character a line, and the width still covers it.
       {"WiW", "", {"W", "i", "W"}},
+      // A line break ends a line where it stands, whatever still fits; a line
+      // between breaks that fits stays whole.
+      {"b.bin\rAccess is denied.", "Access is denied.", {"b.bin", "Access is denied."}},
+      {"c.bin\r\nThe device is not ready.", "The device is ", {"c.bin", "The device is ", "not ready."}},
+      {"d.bin\n\nNo more files.", "No more files.", {"d.bin", "", "No more files."}},
   };
   for (const Case& c : cases) {
     const int limit = c.widestFitting.empty() ? 0 : window.Canvas().TextExtent(c.widestFitting).Width + 1;
@@ -144,6 +149,35 @@ TEST_F(BalloonHints, AWrappedHintIsAsWideAsItsWidestLine) {
   const ui::TRect bounds = ui::HintWindow()->BoundsRect();
   EXPECT_EQ(bounds.Right - bounds.Left, measure.Canvas().TextExtent("Open the list, then ").Width + 34);
   EXPECT_EQ(bounds.Top - bounds.Bottom, 3 * measure.Canvas().FontHeight() + 35);
+}
+
+// Rows of the body holding text, counted as bands of rows apart from each other.
+int TextLinesIn(const Grab& grab, int left, int right, int bottom, int top, int body) {
+  int lines = 0;
+  bool inLine = false;
+  for (int y = bottom; y <= top; ++y) {
+    bool ink = false;
+    for (int x = left; x <= right && !ink; ++x) ink = grab.At(x, y) != body;
+    if (ink && !inLine) ++lines;
+    inLine = ink;
+  }
+  return lines;
+}
+
+// A file that could not be read: its name, and its message on a line of its own.
+TEST_F(BalloonHints, ALineBreakInAHintStartsALineOfItsOwn) {
+  HintForm form("TBalloonHint");
+  form.Style->HintColor = 0xFFFFC0;
+  form.Button1->SetHint("b.bin\rAccess is denied.");
+  RestPointer(form.Button1->Widget(), kMiddle);
+  TCustomHintWindow measure;
+  const ui::TRect bounds = ui::HintWindow()->BoundsRect();
+  EXPECT_EQ(bounds.Right - bounds.Left, measure.Canvas().TextExtent("Access is denied.").Width + 34);
+  EXPECT_EQ(bounds.Top - bounds.Bottom, 2 * measure.Canvas().FontHeight() + 35);
+  const Grab grab;
+  const int ss = 10;
+  // Inside the body, clear of its outline and its rounded corners.
+  EXPECT_EQ(TextLinesIn(grab, 13, grab.Width() - ss - 13, ss + 16, grab.Height() - 6, 0xFFFFC0), 2);
 }
 
 TEST_F(BalloonHints, AWindowThatSticksOutOfTheScreenMovesBackInside) {

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,31 @@ TEST_F(Hints, TheApplicationsOwnWindowShowsBelowThePointer) {
   EXPECT_EQ(bounds.Left, 300);
   EXPECT_EQ(bounds.Top, pointerY - 15);
   EXPECT_GT(bounds.Right - bounds.Left, 0);
+}
+
+// A file that could not be read: its name, and its message on a line of its own.
+TEST_F(Hints, ALineBreakInAHintStartsALineOfItsOwn) {
+  HintsForm form;
+  form.Box->SetHint("b.bin\rAccess is denied.");
+  RestPointer(form.Box->Widget());
+  ui::THintWindow& window = *ui::HintWindow();
+  const ui::TRect bounds = window.BoundsRect();
+  EXPECT_EQ(bounds.Right - bounds.Left, window.Canvas().TextExtent("Access is denied.").Width + 8);
+  EXPECT_EQ(bounds.Top - bounds.Bottom, 2 * window.Canvas().FontHeight() + 4);
+  // Rows holding text inside the outline, in bands apart from each other.
+  const QImage image = window.Widget()->grab().toImage();
+  const QRgb body = image.pixel(1, 1);
+  int lines = 0;
+  bool inLine = false;
+  for (int y = 1; y < image.height() - 1; ++y) {
+    bool ink = false;
+    for (int x = 1; x < image.width() - 1 && !ink; ++x) ink = image.pixel(x, y) != body;
+    if (ink && !inLine) ++lines;
+    inLine = ink;
+  }
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(ui::HintLines("a\r\nb\rc\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(ui::HintLines("The box"), (std::vector<std::string>{"The box"}));
 }
 
 }  // namespace
