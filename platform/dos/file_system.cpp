@@ -165,10 +165,9 @@ int FileSystem::ListFileNames(const std::string& pattern, std::vector<std::strin
 
 std::vector<std::string> FileNames(const std::string& folder, const std::string& mask) {
   std::vector<std::string> names;
-  const std::string prefix = folder.empty() || folder.back() == '\\' ? folder : folder + '\\';
   std::vector<std::string> matching;
   for (const std::string& pattern : SplitPatterns(mask)) {
-    if (CurrentFileSystem().ListFileNames(prefix + pattern, matching) != NO_ERROR) continue;
+    if (CurrentFileSystem().ListFileNames(PathInFolder(folder, pattern), matching) != NO_ERROR) continue;
     names.insert(names.end(), std::make_move_iterator(matching.begin()), std::make_move_iterator(matching.end()));
   }
   // The one sort of the listing. A name that several patterns match is
