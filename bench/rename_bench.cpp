@@ -1,9 +1,10 @@
 // Renaming a run's bad files (RenameBadFiles) in a big folder: 1,000 bad
 // files among 10,000 and among 100,000 files (RenameBadFiles/N). The rest are
 // ordinary files, a few of them beside a twin whose name differs only in the
-// case of its letters. "per_file" is the time per bad file and should stay
-// the same whatever the size of the folder. Between iterations, untimed, the
-// renamed files get their names back.
+// case of its letters. "per_file" is the time per bad file; a rename itself
+// should cost the same in both folders, so the 100,000-file folder should
+// take at most twice as long. Between iterations, untimed, the renamed files
+// get their names back.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
