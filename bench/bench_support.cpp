@@ -1,7 +1,14 @@
 #include "bench_support.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <random>
+
+#include "platform/ui/application.h"
 
 const std::vector<unsigned char>& BenchBuffer(std::size_t bytes) {
   static std::map<std::size_t, std::vector<unsigned char>> buffers;
@@ -27,3 +34,12 @@ bool AddComparison(Comparison comparison) {
 }
 
 const std::vector<Comparison>& Comparisons() { return ComparisonList(); }
+
+void StartQt() {
+  if (QCoreApplication::instance() != nullptr) return;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "tarvelo_bench";
+  static char* argv[] = {name, nullptr};
+  static std::unique_ptr<QApplication> app = ui::MakeQtApplication(argc, argv);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmark files share: the in-memory buffers every benchmark of a
-// run reads, and the pairs (ours against a peer) that the summary compares.
+// run reads, the pairs (ours against a peer) that the summary compares, and
+// the Qt application of the benchmarks that need one.
 
 #include <cstddef>
 #include <string>
@@ -24,3 +25,7 @@ struct Comparison {
 // Call from a static initialiser in the file that registers the benchmarks.
 bool AddComparison(Comparison comparison);
 const std::vector<Comparison>& Comparisons();
+
+// A Qt application on the offscreen platform, made at the first call and kept
+// for the whole run (the windows' turns and message boxes need one).
+void StartQt();

@@ -5,8 +5,6 @@
 // "per_folder" is the time per folder, flat when the search grows linearly
 // with the number of folders.
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -21,23 +19,13 @@
 #include <vector>
 
 #include "base/data_store.h"
+#include "bench_support.h"
 #include "checking/timer_mode.h"
 #include "platform/dos/drive_map.h"
-#include "platform/ui/application.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The windows' turn during the search is part of what it costs.
-void StartQt() {
-  if (QCoreApplication::instance() != nullptr) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "tarvelo_bench";
-  static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app = ui::MakeQtApplication(argc, argv);
-}
 
 // A folder in $TMPDIR, removed with everything below it at the end. Deep
 // chains go through folder handles: their paths outgrow what a path may hold.
@@ -105,7 +93,7 @@ class ScanTree {
 };
 
 void Scan(benchmark::State& state, ScanTree& tree, int folders, int lists) {
-  StartQt();
+  StartQt();  // the windows' turn during the search is part of what it costs
   const std::string root = tree.Os2();
   for (auto _ : state) {
     InfoData.lbTimerDirs.Clear();

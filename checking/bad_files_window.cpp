@@ -4,10 +4,12 @@
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "platform/dos/file_system.h"
+#include "platform/dos/os2_path.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/pictures.h"
 
+#include <memory>
 #include <string>
 
 TForm6* Form6 = nullptr;
@@ -29,8 +31,7 @@ std::string RunFolder() {
 // lead out of it.
 std::string InRunFolder(const std::string& name) {
   if (!IsPlainFileName(name) || CurrentFolder.empty()) return {};
-  const std::string folder = RunFolder();
-  return folder.back() == '\\' ? folder + name : folder + '\\' + name;
+  return dos::PathInFolder(RunFolder(), name);
 }
 
 }  // namespace
@@ -50,11 +51,12 @@ void DeleteBadFiles() {
 }
 
 void RenameBadFiles() {
+  // One batch for the run's folder: its names are read once for all the files.
+  const std::unique_ptr<dos::RenameBatch> renames = CurrentFolder.empty() ? nullptr : dos::RenamesIn(RunFolder());
   for (const std::string& name : InfoData.lbBadFiles.Items()) {
+    if (!renames || !IsPlainFileName(name)) continue;
     const std::string newName = name + ".BAD";
-    const std::string path = InRunFolder(name);
-    if (path.empty()) continue;
-    const int rc = dos::Rename(path, path + ".BAD");  // refused when the name is taken, in any case
+    const int rc = renames->Rename(name, newName);  // refused when the name is taken, in any case
     if (rc != 0)
       ui::ErrorBox("Rename of File : \r" + name + " to File : " + newName + " failed\rErrorCode :" + NumberToString(rc));
   }

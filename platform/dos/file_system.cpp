@@ -38,6 +38,19 @@ struct NameOrder {
   }
 };
 
+// Each rename of the batch a Rename of the file system, with the folder's path.
+class OneByOne final : public RenameBatch {
+ public:
+  OneByOne(FileSystem& fs, std::string folder) : fs_(fs), folder_(std::move(folder)) {}
+  int Rename(const std::string& from, const std::string& to) override {
+    return fs_.Rename(PathInFolder(folder_, from), PathInFolder(folder_, to));
+  }
+
+ private:
+  FileSystem& fs_;
+  std::string folder_;
+};
+
 }  // namespace
 
 FileSystem& RealFileSystem() {
@@ -163,12 +176,15 @@ int FileSystem::ListFileNames(const std::string& pattern, std::vector<std::strin
   return code;
 }
 
+std::unique_ptr<RenameBatch> FileSystem::RenamesIn(const std::string& folder) {
+  return std::make_unique<OneByOne>(*this, folder);
+}
+
 std::vector<std::string> FileNames(const std::string& folder, const std::string& mask) {
   std::vector<std::string> names;
-  const std::string prefix = folder.empty() || folder.back() == '\\' ? folder : folder + '\\';
   std::vector<std::string> matching;
   for (const std::string& pattern : SplitPatterns(mask)) {
-    if (CurrentFileSystem().ListFileNames(prefix + pattern, matching) != NO_ERROR) continue;
+    if (CurrentFileSystem().ListFileNames(PathInFolder(folder, pattern), matching) != NO_ERROR) continue;
     names.insert(names.end(), std::make_move_iterator(matching.begin()), std::make_move_iterator(matching.end()));
   }
   // The one sort of the listing. A name that several patterns match is
@@ -182,6 +198,10 @@ int Erase(const std::string& path) { return CurrentFileSystem().Erase(ExpandPath
 
 int Rename(const std::string& from, const std::string& to) {
   return CurrentFileSystem().Rename(ExpandPath(from), ExpandPath(to));
+}
+
+std::unique_ptr<RenameBatch> RenamesIn(const std::string& folder) {
+  return CurrentFileSystem().RenamesIn(ExpandPath(folder));
 }
 
 int Replace(const std::string& from, const std::string& to) {

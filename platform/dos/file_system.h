@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ enum class Access { Read, Write, ReadWrite };
 struct FolderId {
   std::uint64_t Device = 0, Inode = 0;
   bool operator==(const FolderId&) const = default;
+};
+
+// Renames within one folder, one after the other, each as FileSystem::Rename
+// does it with the folder's path before the two names (names, not paths).
+class RenameBatch {
+ public:
+  virtual ~RenameBatch() = default;
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
 };
 
 // The operations below the program's file calls. Paths reaching a FileSystem
@@ -93,6 +102,10 @@ class FileSystem {
   // Never replaces a target, nor makes another spelling of one
   // (ERROR_ACCESS_DENIED).
   virtual int Rename(const std::string& from, const std::string& to) = 0;
+  // Renames within a folder (a full path): the real file system reads the
+  // folder's names once for the whole batch, not once per rename, and keeps
+  // them current; this one makes each by Rename.
+  virtual std::unique_ptr<RenameBatch> RenamesIn(const std::string& folder);
   // Atomically puts from in place of an existing (or missing) target; for safe
   // saves. The new file takes the permission bits of the one it replaces.
   virtual int Replace(const std::string& from, const std::string& to) = 0;
@@ -191,6 +204,7 @@ std::vector<std::string> FileNames(const std::string& folder, const std::string&
 // Free forms of the operations, through the file system in force.
 int Erase(const std::string& path);
 int Rename(const std::string& from, const std::string& to);
+std::unique_ptr<RenameBatch> RenamesIn(const std::string& folder);
 int Replace(const std::string& from, const std::string& to);
 int MakeDir(const std::string& path);
 int RemoveDir(const std::string& path);

@@ -65,6 +65,12 @@ std::string JoinOs2Path(const Os2Path& path) {
   return text;
 }
 
+std::string PathInFolder(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && path.back() != '\\') path += '\\';
+  return path += name;
+}
+
 bool NameMatchesPattern(std::string_view pattern, std::string_view name) {
   if (GlobMatches(pattern, name)) return true;
   // "LIST.*" and "*.*" also take names without an extension.

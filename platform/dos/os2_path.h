@@ -32,6 +32,9 @@ std::optional<Os2Path> ParseFullPath(std::string_view path);
 // "C:\" for a root, otherwise "C:\DATA\LIST.SFV".
 std::string JoinOs2Path(const Os2Path& path);
 
+// A name in a folder: "C:\DATA" (or "C:\DATA\") and "X" give "C:\DATA\X".
+std::string PathInFolder(std::string_view folder, std::string_view name);
+
 // A name against a DOS pattern: "*" any run of characters, "?" one character,
 // letters without case; a pattern ending in ".*" also takes a name without a dot.
 bool NameMatchesPattern(std::string_view pattern, std::string_view name);

@@ -20,6 +20,7 @@ class PosixFileSystem : public FileSystem {
 
   int Erase(const std::string& path) override;
   int Rename(const std::string& from, const std::string& to) override;
+  std::unique_ptr<RenameBatch> RenamesIn(const std::string& folder) override;
   int Replace(const std::string& from, const std::string& to) override;
   int MakeDir(const std::string& path) override;
   int RemoveDir(const std::string& path) override;

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -401,6 +402,34 @@ TEST_F(FileSystemTest, RenameNeverMakesASecondSpellingOfANameTaken) {
   EXPECT_EQ(MakeDir("C:\\TWO"), ERROR_ACCESS_DENIED);
   File file;
   EXPECT_EQ(file.CreateNew("C:\\TWO"), ERROR_FILE_EXISTS);
+}
+
+// The batch reads its folder once; the names it makes itself and those others
+// make after the reading are taken all the same.
+TEST_F(FileSystemTest, RenameBatchKeepsTheRuleWhileTheFolderChanges) {
+  for (const char* name : {"x", "X", "y", "z", "Z.Bad", "readme"}) c.WriteFile(std::string("RUN/") + name, name);
+  struct Step {
+    const char* madeBefore;  // by another program, after the batch read the folder
+    const char* from;
+    const char* to;
+    int code;
+  } steps[] = {
+      {nullptr, "x", "x.BAD", NO_ERROR},
+      {nullptr, "X", "X.bad", ERROR_ACCESS_DENIED},  // the batch's own x.BAD
+      {nullptr, "z", "z.BAD", ERROR_ACCESS_DENIED},
+      {"Y.BAD", "y", "y.bad", ERROR_ACCESS_DENIED},
+      {nullptr, "readme", "README", NO_ERROR},  // its own name
+  };
+  const std::unique_ptr<RenameBatch> batch = RenamesIn("C:\\RUN");
+  for (const Step& step : steps) {
+    if (step.madeBefore != nullptr) c.WriteFile(std::string("RUN/") + step.madeBefore, "made");
+    EXPECT_EQ(batch->Rename(step.from, step.to), step.code) << step.from << " -> " << step.to;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(c.Linux("RUN"))) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"README", "X", "Y.BAD", "Z.Bad", "x.BAD", "y", "z"}));
+  EXPECT_EQ(c.ReadFile("RUN/Y.BAD"), "made");
 }
 
 TEST_F(FileSystemTest, ReplacePutsAFileInPlaceOfAnother) {
