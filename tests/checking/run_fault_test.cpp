@@ -33,8 +33,13 @@ constexpr const char* kGood = "abc";  // CRC-32 352441C2
 constexpr const char* kBad = "abd";
 constexpr const char* kReport = "An internal error ended the program :\r";
 
-class NoPause : public ui::Pause {
+// Delays return at once while it lives.
+class NoPause final : public ui::Pause {
  public:
+  NoPause() { ui::SetPause(this); }
+  ~NoPause() override { ui::SetPause(nullptr); }
+  NoPause(const NoPause&) = delete;
+  NoPause& operator=(const NoPause&) = delete;
   void Wait(int) override {}
 };
 
@@ -60,14 +65,23 @@ class FaultyHandOver final : public ui::HandOverHook {
   int left_;
 };
 
-// The folder's files and their bytes.
+// Every entry below the folder and its bytes.
 std::map<std::string, std::string> Contents(const TempDrive& drive, const std::string& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(drive.Linux(folder))) {
-    const std::string name = entry.path().filename().string();
-    files[name] = entry.is_directory() ? "<folder>" : drive.ReadFile(folder + "/" + name);
+  std::map<std::string, std::string> entries;
+  const std::filesystem::path top = drive.Linux(folder);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+    const std::string name = std::filesystem::relative(entry.path(), top).generic_string();
+    entries[name] = entry.is_directory() ? "<folder>" : drive.ReadFile(folder + "/" + name);
   }
-  return files;
+  return entries;
+}
+
+// The settings the main window reads when it is first shown: the defaults.
+void WriteDefaultSettings(TempDrive& drive) {
+  SetDefaultOptions();
+  const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
+  drive.WriteFile("PROG/OptionFile.OPT", std::string(bytes.begin(), bytes.end()));
+  ProgramDir = drive.Os2("PROG\\");
 }
 
 // How a run is started: a list to verify, or a new list to create.
@@ -110,11 +124,7 @@ TEST(RunFault, AnExceptionInARunIsReportedAndTheRunDoesNothingMore) {
     RunHarness h;
     TempDrive& drive = h.drive;
     NoPause noPause;
-    ui::SetPause(&noPause);
-    SetDefaultOptions();
-    const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
-    drive.WriteFile("PROG/OptionFile.OPT", std::string(bytes.begin(), bytes.end()));
-    ProgramDir = drive.Os2("PROG\\");
+    WriteDefaultSettings(drive);
     for (const char* name : {"a.txt", "c.txt", "d.txt"}) drive.WriteFile(std::string("DATA/") + name, kGood);
     drive.WriteFile("DATA/b.txt", c.bBytes);
     if (c.start.list != nullptr) drive.WriteFile(std::string("DATA/") + c.start.list, c.start.lines);
@@ -188,21 +198,9 @@ TEST(RunFault, AnExceptionInARunIsReportedAndTheRunDoesNothingMore) {
     }
     EXPECT_EQ(CRCThread, nullptr);
     if (form.WindowOpen()) form.Close();
-    ui::SetPause(nullptr);
   }
 }
 
-
-// Every entry below the folder and its bytes.
-std::map<std::string, std::string> TreeContents(const TempDrive& drive, const std::string& folder) {
-  std::map<std::string, std::string> entries;
-  const std::filesystem::path top = drive.Linux(folder);
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
-    const std::string name = std::filesystem::relative(entry.path(), top).generic_string();
-    entries[name] = entry.is_directory() ? "<folder>" : drive.ReadFile(folder + "/" + name);
-  }
-  return entries;
-}
 
 // Timer mode waits with the bad-file automatics and the marker folder on, and
 // an internal error is being reported: timer ticks that come while the report
@@ -224,7 +222,6 @@ TEST(RunFault, TimerTicksWhileAnInternalErrorIsReportedStartNoPass) {
     RunHarness h;
     TempDrive& drive = h.drive;
     NoPause noPause;
-    ui::SetPause(&noPause);
     // The MD5 list comes first in a pass, so a fault there comes before any file is touched.
     drive.WriteFile("TREE/A/a.txt", kGood);
     drive.WriteFile("TREE/A/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");
@@ -232,11 +229,8 @@ TEST(RunFault, TimerTicksWhileAnInternalErrorIsReportedStartNoPass) {
     drive.WriteFile("TREE/BAD/list.sfv", "a.txt 352441C2\r\n");
     drive.WriteFile("TREE/GOOD/a.txt", kGood);
     drive.WriteFile("TREE/GOOD/list.sfv", "a.txt 352441C2\r\n");
-    const std::map<std::string, std::string> before = TreeContents(drive, "TREE");
-    SetDefaultOptions();
-    const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
-    drive.WriteFile("PROG/OptionFile.OPT", std::string(bytes.begin(), bytes.end()));
-    ProgramDir = drive.Os2("PROG\\");
+    const std::map<std::string, std::string> before = Contents(drive, "TREE");
+    WriteDefaultSettings(drive);
     TForm1& form = *Form1;
     form.Show();  // reads the settings
     OptionRecord.TimerPath = drive.Os2("TREE");
@@ -289,13 +283,12 @@ TEST(RunFault, TimerTicksWhileAnInternalErrorIsReportedStartNoPass) {
     ASSERT_EQ(h.boxes.size(), 1u);
     EXPECT_EQ(h.boxes[0].text, kReport + std::string(c.fault));
     EXPECT_EQ(passesDuringReport, 0);
-    EXPECT_EQ(TreeContents(drive, "TREE"), before);  // no marker, nothing renamed
+    EXPECT_EQ(Contents(drive, "TREE"), before);  // no marker, nothing renamed
     EXPECT_EQ(files.Calls(FaultyFileSystem::Op::Rename) + files.Calls(FaultyFileSystem::Op::Erase) +
                   files.Calls(FaultyFileSystem::Op::MakeDir) + files.Calls(FaultyFileSystem::Op::RemoveDir),
               0);
     form.Timer1->Stop();
     if (form.WindowOpen()) form.Close();
-    ui::SetPause(nullptr);
   }
 }
 
