@@ -263,16 +263,6 @@ void SmallLoad(benchmark::State& state) {
   InfoData.ClearData();
 }
 
-// The main window's waits (the full bar lingers a moment) are left out.
-class NoPause final : public ui::Pause {
- public:
-  NoPause() { ui::SetPause(this); }
-  ~NoPause() override { ui::SetPause(nullptr); }
-  NoPause(const NoPause&) = delete;
-  NoPause& operator=(const NoPause&) = delete;
-  void Wait(int) override {}
-};
-
 // The main window's part after a list was chosen in the file-open dialog: the
 // list's folder goes into its file list, every file the list names is
 // selected there (SelectFileBoxItems), and Next copies the selection for the
@@ -282,7 +272,7 @@ void SmallSelect(benchmark::State& state) {
   const int files = static_cast<int>(state.range(0));
   const RunFolder& folder = SmallFolder(files);
   VerifyState(1);
-  const NoPause noPause;
+  const ui::NoPause noPause;  // the full bar's lingering is left out
   for (auto _ : state) {
     state.PauseTiming();
     Form1->CLEARALL();
@@ -324,7 +314,7 @@ void SmallJob(benchmark::State& state, int checksumMode) {
   const RunFolder& folder = JobFolder();
   const char* list = checksumMode == 1 ? "CHECK.SFV" : "CHECK.MD5";
   VerifyState(checksumMode);
-  const NoPause noPause;
+  const ui::NoPause noPause;  // the full bar's lingering is left out
   int files = 0;
   for (auto _ : state) {
     state.PauseTiming();

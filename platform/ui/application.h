@@ -108,6 +108,15 @@ class Pause {
   virtual void Wait(int milliseconds) = 0;
 };
 void SetPause(Pause* pause);  // nullptr restores the real one; caller keeps ownership
+// For tests and benchmarks: delays return at once while it lives.
+class NoPause final : public Pause {
+ public:
+  NoPause() { SetPause(this); }
+  ~NoPause() override { SetPause(nullptr); }
+  NoPause(const NoPause&) = delete;
+  NoPause& operator=(const NoPause&) = delete;
+  void Wait(int) override {}
+};
 
 // For data that belongs to the GUI thread: in debug builds, a call from any
 // other thread ends the program with a message naming what it was about to

@@ -334,13 +334,7 @@ TEST_F(CrcRunTest, DetailsShowTheEntryTheRunCheckedEachTwinAgainst) {
   h.form4.RunCheck();
   EXPECT_EQ(Rows(), (Statuses{csGood, csGood}));
   EXPECT_TRUE(h.boxes.empty());
-  ASSERT_EQ(h.details.size(), 2u);
-  EXPECT_EQ(h.details[0].caption, "A.BIN");
-  EXPECT_EQ(h.details[0].size, "3");
-  EXPECT_EQ(h.details[0].expected, Crc("xyz"));
-  EXPECT_EQ(h.details[1].caption, "a.bin");
-  EXPECT_EQ(h.details[1].size, "");
-  EXPECT_EQ(h.details[1].expected, Crc("abcd"));
+  ExpectTwinsDetails(h.details, Crc("xyz"), Crc("abcd"));
 }
 
 TEST_F(CrcRunTest, ACreateRunsRowShowsTheFindFileBoxAndNoDetails) {

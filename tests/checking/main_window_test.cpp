@@ -39,20 +39,10 @@ namespace {
 constexpr const char* kGood = "abc";  // CRC-32 352441C2
 constexpr const char* kSfv = "a.txt 352441C2\r\nb.txt 352441C2\r\n";
 
-class NoPause : public ui::Pause {
- public:
-  void Wait(int) override {}
-};
-
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {
-    ui::SetPause(&noPause_);
-    // The settings the program had saved before: its defaults.
-    SetDefaultOptions();
-    const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
-    drive.WriteFile("PROG/OptionFile.OPT", std::string(bytes.begin(), bytes.end()));
-    ProgramDir = drive.Os2("PROG\\");
+    WriteDefaultSettings(drive);
     drive.WriteFile("DATA/a.txt", kGood);
     drive.WriteFile("DATA/b.txt", "abd");
     drive.WriteFile("DATA/c.txt", kGood);
@@ -61,7 +51,6 @@ class MainWindowTest : public ::testing::Test {
   }
   ~MainWindowTest() override {
     if (form.WindowOpen()) form.Close();
-    ui::SetPause(nullptr);
   }
 
   // The first showing of the main window, as the program starts it.
@@ -129,7 +118,7 @@ class MainWindowTest : public ::testing::Test {
   RunHarness harness_;
   TempDrive& drive = harness_.drive;
   TForm1& form = *Form1;
-  NoPause noPause_;
+  ui::NoPause noPause_;
   std::string openAnswer;
   std::string saveAnswer;
   int saveType = 1;

@@ -349,13 +349,7 @@ TEST_F(Md5RunTest, DetailsOfATwinShowItsOwnEntryAndFileOnly) {
   };
   h.md5Form.RunCheck();
   EXPECT_EQ(Rows(), (Statuses{csGood, csGood}));
-  ASSERT_EQ(h.details.size(), 2u);
-  EXPECT_EQ(h.details[0].caption, "A.BIN");
-  EXPECT_EQ(h.details[0].size, "3");
-  EXPECT_EQ(h.details[0].expected, Md5("xyz"));
-  EXPECT_EQ(h.details[1].caption, "a.bin");
-  EXPECT_EQ(h.details[1].size, "");
-  EXPECT_EQ(h.details[1].expected, Md5("abcd"));
+  ExpectTwinsDetails(h.details, Md5("xyz"), Md5("abcd"));
 }
 
 TEST_F(Md5RunTest, ASecondRunDoesNotStartWhileOneIsUnderWay) {

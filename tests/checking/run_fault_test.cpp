@@ -33,16 +33,6 @@ constexpr const char* kGood = "abc";  // CRC-32 352441C2
 constexpr const char* kBad = "abd";
 constexpr const char* kReport = "An internal error ended the program :\r";
 
-// Delays return at once while it lives.
-class NoPause final : public ui::Pause {
- public:
-  NoPause() { ui::SetPause(this); }
-  ~NoPause() override { ui::SetPause(nullptr); }
-  NoPause(const NoPause&) = delete;
-  NoPause& operator=(const NoPause&) = delete;
-  void Wait(int) override {}
-};
-
 // Throws on the GUI thread at the nth hand-over of one kind.
 class FaultyHandOver final : public ui::HandOverHook {
  public:
@@ -74,14 +64,6 @@ std::map<std::string, std::string> Contents(const TempDrive& drive, const std::s
     entries[name] = entry.is_directory() ? "<folder>" : drive.ReadFile(folder + "/" + name);
   }
   return entries;
-}
-
-// The settings the main window reads when it is first shown: the defaults.
-void WriteDefaultSettings(TempDrive& drive) {
-  SetDefaultOptions();
-  const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
-  drive.WriteFile("PROG/OptionFile.OPT", std::string(bytes.begin(), bytes.end()));
-  ProgramDir = drive.Os2("PROG\\");
 }
 
 // How a run is started: a list to verify, or a new list to create.
@@ -123,7 +105,7 @@ TEST(RunFault, AnExceptionInARunIsReportedAndTheRunDoesNothingMore) {
     SCOPED_TRACE(c.what);
     RunHarness h;
     TempDrive& drive = h.drive;
-    NoPause noPause;
+    const ui::NoPause noPause;
     WriteDefaultSettings(drive);
     for (const char* name : {"a.txt", "c.txt", "d.txt"}) drive.WriteFile(std::string("DATA/") + name, kGood);
     drive.WriteFile("DATA/b.txt", c.bBytes);
@@ -221,7 +203,7 @@ TEST(RunFault, TimerTicksWhileAnInternalErrorIsReportedStartNoPass) {
     SCOPED_TRACE(c.what);
     RunHarness h;
     TempDrive& drive = h.drive;
-    NoPause noPause;
+    const ui::NoPause noPause;
     // The MD5 list comes first in a pass, so a fault there comes before any file is touched.
     drive.WriteFile("TREE/A/a.txt", kGood);
     drive.WriteFile("TREE/A/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");

@@ -28,6 +28,15 @@
 #include <string>
 #include <vector>
 
+// The settings the program had saved before, which the main window reads
+// when it is first shown: its defaults.
+inline void WriteDefaultSettings(TempDrive& drive) {
+  SetDefaultOptions();
+  const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
+  drive.WriteFile("PROG/OptionFile.OPT", std::string(bytes.begin(), bytes.end()));
+  ProgramDir = drive.Os2("PROG\\");
+}
+
 // Handles events until done() holds; every change it waits for comes as an event.
 inline void PumpUntil(const std::function<bool()>& done) {
   while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -121,6 +130,19 @@ class HeldReads final : public dos::FileSystem {
 struct DetailsSeen {
   std::string caption, size, expected, computed;
 };
+
+// The details of the twins A.BIN (3 bytes) and a.bin (gone since the run, so
+// without a size), in that order, each with the entry its row was checked against.
+inline void ExpectTwinsDetails(const std::vector<DetailsSeen>& details, const std::string& upperEntry,
+                               const std::string& lowerEntry) {
+  ASSERT_EQ(details.size(), 2u);
+  EXPECT_EQ(details[0].caption, "A.BIN");
+  EXPECT_EQ(details[0].size, "3");
+  EXPECT_EQ(details[0].expected, upperEntry);
+  EXPECT_EQ(details[1].caption, "a.bin");
+  EXPECT_EQ(details[1].size, "");
+  EXPECT_EQ(details[1].expected, lowerEntry);
+}
 
 class RunHarness {
  public:
