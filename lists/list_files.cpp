@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -91,12 +92,34 @@ void InitListRead(TListRead& read) {
 
 // An MD5 entry: 32 hex digits, a blank, a blank or "*" (the two forms md5sum
 // writes), and a name of at least one character. Any other line is SFV.
-ListLineFormat CheckMd5LineFormat(const std::string& line) {
+ListLineFormat CheckMd5LineFormat(std::string_view line) {
   if (line.size() < 35) return ListLineFormat::Sfv;
-  if (!IsHexText(std::string_view(line).substr(0, 32))) return ListLineFormat::Sfv;
+  if (!IsHexText(line.substr(0, 32))) return ListLineFormat::Sfv;
   if (line[32] != ' ') return ListLineFormat::Sfv;
   if (line[33] != ' ' && line[33] != '*') return ListLineFormat::Sfv;
   return ListLineFormat::Md5;
+}
+
+// md5sum's escapes in the name of a line that begins with a backslash: "\\",
+// "\n" and "\r". False for any other escape, as md5sum -c has it.
+bool UnescapeMd5Name(std::string& name) {
+  std::string plain;
+  plain.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] != '\\') {
+      plain.push_back(name[i]);
+      continue;
+    }
+    if (++i == name.size()) return false;
+    switch (name[i]) {
+      case '\\': plain.push_back('\\'); break;
+      case 'n': plain.push_back('\n'); break;
+      case 'r': plain.push_back('\r'); break;
+      default: return false;
+    }
+  }
+  name = std::move(plain);
+  return true;
 }
 
 // What ErrorMode says about the read's line, which is no valid entry: 1 an
@@ -128,14 +151,40 @@ void AddEntry(TListRead& read, std::string checksum, std::string name) {
   read.names.Add(std::move(name));
 }
 
-void ParseMd5Line(TListRead& read) { AddEntry(read, read.line.substr(0, 32), read.line.substr(34)); }
+struct TListEntry {
+  std::string checksum;
+  std::string name;
+};
 
-// The name, one blank, and the checksum as the last eight characters.
-void ParseSfvLine(TListRead& read) {
+// The entry of an MD5 line; none for a line of another shape. md5sum writes a
+// line for a name holding a backslash or a line break with a backslash in
+// front and the name escaped; such a name, unescaped, cannot be found in a
+// folder here (a backslash separates folders), so its entry counts as not found.
+std::optional<TListEntry> Md5EntryOf(std::string_view line) {
+  const bool escaped = StartsWith(line, "\\");
+  const std::string_view entry = line.substr(escaped ? 1 : 0);
+  if (CheckMd5LineFormat(entry) != ListLineFormat::Md5) return std::nullopt;
+  std::string name(entry.substr(34));
+  if (escaped && !UnescapeMd5Name(name)) return std::nullopt;
+  return TListEntry{std::string(entry.substr(0, 32)), std::move(name)};
+}
+
+// True when the line is an MD5 entry, which it adds.
+bool ParseMd5Line(TListRead& read) {
+  std::optional<TListEntry> entry = Md5EntryOf(read.line);
+  if (!entry) return false;
+  AddEntry(read, std::move(entry->checksum), std::move(entry->name));
+  return true;
+}
+
+// The name, one blank, and the checksum as the last eight characters. True
+// when the line gave an entry.
+bool ParseSfvLine(TListRead& read) {
   const std::string& line = read.line;
   const bool tooShort = line.size() < 9;
-  if ((tooShort || line[line.size() - 9] != ' ') && (!ReportInvalidEntry(read) || tooShort)) return;
+  if ((tooShort || line[line.size() - 9] != ' ') && (!ReportInvalidEntry(read) || tooShort)) return false;
   AddEntry(read, line.substr(line.size() - 8), line.substr(0, line.size() - 9));
+  return true;
 }
 
 // The size among columns 2 to 15 of a comment line: blanks and letters are
@@ -188,14 +237,14 @@ bool ReadCommentBlock(TListRead& read) {
   return false;
 }
 
+// Only a line that gives an entry decides the list's type: a stray line, such
+// as a blank one under a list md5sum wrote, must not make an MD5 list an SFV
+// list and its good files bad.
 void ReadEntryLine(TListRead& read) {
-  if (CheckMd5LineFormat(read.line) == ListLineFormat::Md5) {
+  if (ParseMd5Line(read))
     read.checksumMode = 0;
-    ParseMd5Line(read);
-  } else {
+  else if (ParseSfvLine(read))
     read.checksumMode = 1;
-    ParseSfvLine(read);
-  }
 }
 
 ReadOutcome ReadListLines(TListRead& read) {
@@ -333,10 +382,15 @@ bool HasChecksum(int index, std::size_t checksumLength) {
   return checksum.size() == checksumLength && IsHexText(checksum);
 }
 
+std::string SfvEntryLine(const std::string& name, const std::string& checksum) { return name + " " + checksum; }
+
 // A name the list can hold so that it reads back as this file: one that would
-// break the line, read as a comment (";" first in an SFV line) or name another
-// file cannot stand in it.
-bool CanStandInList(const std::string& name, bool sfv) { return IsPlainFileName(name) && !(sfv && name[0] == ';'); }
+// break the line, read as a comment (";" first in an SFV line), make an SFV
+// line read as an MD5 entry or name another file cannot stand in it.
+bool CanStandInList(const std::string& name, const std::string& checksum, bool sfv) {
+  if (!IsPlainFileName(name)) return false;
+  return !sfv || (name[0] != ';' && !Md5EntryOf(SfvEntryLine(name, checksum)));
+}
 
 // The files of the run that go into the list, and the names left out.
 struct TListSelection {
@@ -358,7 +412,7 @@ TListSelection SelectListFiles(std::size_t checksumLength, bool sfv) {
         selection.unread.push_back(name);
       continue;
     }
-    if (CanStandInList(name, sfv))
+    if (CanStandInList(name, InfoData.lbFilesChecksum[i], sfv))
       selection.indexes.push_back(i);
     else
       selection.leftOut.push_back(name);
@@ -421,7 +475,7 @@ void WriteSfvList(TListWriter& writer, const std::vector<int>& files, const std:
     const TFileInfo info = GetExactFileInfo(name);  // the file the checksum was read from, never its twin
     if (info.Found != 0) writer.Line(SizeLine(info, name));
   }
-  for (int i : files) writer.Line(InfoData.lbSelectedFiles[i] + " " + InfoData.lbFilesChecksum[i]);
+  for (int i : files) writer.Line(SfvEntryLine(InfoData.lbSelectedFiles[i], InfoData.lbFilesChecksum[i]));
 }
 
 void WriteMd5List(TListWriter& writer, const std::vector<int>& files) {

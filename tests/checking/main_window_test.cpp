@@ -446,6 +446,34 @@ TEST_F(MainWindowTest, NamesThatDifferOnlyInCaseAreEachCheckedAndActedOnAsThemse
   }
 }
 
+// md5sum -c passes all three files of this list and warns of its last line.
+TEST_F(MainWindowTest, AStrayLineUnderAnMd5ListLeavesItsGoodFilesGood) {
+  const std::string digest = "900150983cd24fb0d6963f7d28e17f72  ";  // of kGood, as md5sum writes it
+  for (const char* name : {"a.bin", "b.bin", "c.bin"}) drive.WriteFile(std::string("MD5/") + name, kGood);
+  drive.WriteFile("MD5/list.md5", digest + "a.bin\n" + digest + "b.bin\n" + digest + "c.bin\n \n");
+  Start();
+  OptionRecord.AutoFunctions = true;
+  OptionRecord.AutoDeleteConfirm = false;
+  OptionRecord.AutoRename = true;
+  OptionRecord.ShowStatistic = true;
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.DirMessage = "ALL_OK";
+
+  LoadList("MD5\\list.md5");
+  EXPECT_EQ(ChecksumMode, 0);
+  ASSERT_EQ(Selected().size(), 3u);
+  form.NextButton->Click();
+
+  EXPECT_EQ(summaries, std::vector<std::string>{"3/3/0"});
+  for (const char* name : {"a.bin", "b.bin", "c.bin"}) {
+    EXPECT_EQ(drive.ReadFile(std::string("MD5/") + name), kGood) << name;
+    EXPECT_FALSE(drive.Exists(std::string("MD5/") + name + ".BAD")) << name;
+  }
+  EXPECT_TRUE(drive.Exists("MD5/ALL_OK"));
+  ASSERT_EQ(harness_.boxes.size(), 1u);  // the stray line, as any invalid entry
+  EXPECT_EQ(harness_.boxes[0].text, "Invalid Entry in SFV File found\rEntry :  is invalid");
+}
+
 TEST_F(MainWindowTest, TheSummaryFollowsWhetherTheRunWasCancelled) {
   struct Case {
     const char* what;

@@ -109,6 +109,8 @@ struct EntryCase {
   int mode;
 };
 
+constexpr int kUnchanged = 7;  // the test's ChecksumMode before the read
+
 class ListEntryShapes : public ListFilesTest, public testing::WithParamInterface<EntryCase> {};
 
 TEST_P(ListEntryShapes, GiveNameChecksumAndMode) {
@@ -126,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"SfvNameWithBlankCaseKept", "my file.txt 1234abcd", "my file.txt", "1234abcd", 1},
         EntryCase{"SfvTwoBlanksKeepOne", "two  1234ABCD", "two ", "1234ABCD", 1},
         EntryCase{"SfvEmptyName", " 1234ABCD", "", "1234ABCD", 1},
-        EntryCase{"SfvTooShort", "x 123", std::nullopt, "", 1},
-        EntryCase{"SfvNoBlankBeforeChecksum", "abcdefgh1234ABCD", std::nullopt, "", 1},
+        EntryCase{"SfvTooShort", "x 123", std::nullopt, "", kUnchanged},
+        EntryCase{"SfvNoBlankBeforeChecksum", "abcdefgh1234ABCD", std::nullopt, "", kUnchanged},
         EntryCase{"SfvName32Characters", std::string(32, 'N') + " 1234ABCD", std::string(32, 'N'), "1234ABCD", 1},
         EntryCase{"SfvName32HexDigits", kHash + " 1234ABCD", kHash, "1234ABCD", 1},
         EntryCase{"SfvName255Bytes", std::string(255, 'n') + " 1234ABCD", std::string(255, 'n'), "1234ABCD", 1},
@@ -136,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"Md5OneCharacterName", kHash + " *x", "x", kHash, 0},
         EntryCase{"Md5NameStartsWithUnderscore", kHash + " *_x.txt", "_x.txt", kHash, 0},
         EntryCase{"Md5NameWithBlanks", kHash + " * a b ", " a b ", kHash, 0},
-        EntryCase{"Md5ShapeWithoutName", kHash + " *", std::nullopt, "", 1},
-        EntryCase{"NotHexIsSfv", "G123456789ABCDEF0123456789abcdef *name.bin", std::nullopt, "", 1},
-        EntryCase{"Column34OtherIsSfv", kHash + " xname.bin", std::nullopt, "", 1},
+        EntryCase{"Md5ShapeWithoutName", kHash + " *", std::nullopt, "", kUnchanged},
+        EntryCase{"NotHexIsSfv", "G123456789ABCDEF0123456789abcdef *name.bin", std::nullopt, "", kUnchanged},
+        EntryCase{"Column34OtherIsSfv", kHash + " xname.bin", std::nullopt, "", kUnchanged},
         EntryCase{"Column33NotBlankIsSfv", kHash + "**name.bin 1234ABCD", kHash + "**name.bin", "1234ABCD", 1}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
@@ -148,6 +150,51 @@ TEST_F(ListFilesTest, MixedListEndsInTheModeOfItsLastEntryLine) {
   EXPECT_EQ(ChecksumMode, 0);
   ASSERT_TRUE(Read(kHash + " *b.bin\r\na.txt 1234ABCD\r\n"));
   EXPECT_EQ(ChecksumMode, 1);
+}
+
+// Only a line that gives an entry decides the type: a stray line under a list
+// that md5sum wrote, which md5sum -c passes over, must not make its digests
+// CRC-32 values. Each list is read with boxes for invalid entries (ErrorMode 1)
+// and without (3).
+TEST_F(ListFilesTest, OnlyAnEntryDecidesTheListsType) {
+  const std::string md5 = kHash + "  a.bin\n" + kHash + " *b.bin\n" + kHash + "  c.bin\n";
+  const std::string sfv = "a.bin 1234ABCD\nb.bin 1234ABCD\nc.bin 1234ABCD\n";
+  const Texts abc = {"a.bin", "b.bin", "c.bin"};
+  struct Case {
+    const char* what;
+    std::string list;
+    int mode;
+    Texts names;
+    std::size_t invalid;  // lines that are no entry
+  };
+  const Case cases[] = {
+      {"MD5, a last line of one blank", md5 + " \n", 0, abc, 1},
+      {"MD5, a last line of letters", md5 + "abc", 0, abc, 1},
+      {"MD5, a stray line first", "stray\n" + md5, 0, abc, 1},
+      {"MD5, md5sum's escaped names", md5 + "\\" + kHash + "  back\\\\slash\n\\" + kHash + " *line\\nfeed\n\\" +
+           kHash + "  car\\rriage\n",
+       0, {"a.bin", "b.bin", "c.bin", "back\\slash", "line\nfeed", "car\rriage"}, 0},
+      {"MD5, an escape md5sum does not write", md5 + "\\" + kHash + "  odd\\qname\n", 0, abc, 1},
+      {"SFV, a last line of one blank", sfv + " \n", 1, abc, 1},
+      {"SFV, a last line of letters", sfv + "abc\n", 1, abc, 1},
+      {"SFV then MD5, a stray line last", "x.bin 1234ABCD\n" + kHash + " *y.bin\nabc\n", 0, {"x.bin", "y.bin"}, 1},
+      {"MD5 then SFV, a stray line last", kHash + " *y.bin\nx.bin 1234ABCD\n \n", 1, {"y.bin", "x.bin"}, 1},
+      {"No entry at all", " \nabc\n", kUnchanged, {}, 2},
+  };
+  for (const Case& c : cases) {
+    for (std::uint8_t errorMode : {std::uint8_t{1}, std::uint8_t{3}}) {
+      SCOPED_TRACE(std::string(c.what) + ", ErrorMode " + std::to_string(errorMode));
+      InfoData.ClearData();
+      boxes_.shown.clear();
+      ChecksumMode = kUnchanged;
+      OptionRecord.ErrorMode = errorMode;
+      ASSERT_TRUE(Read(c.list));
+      EXPECT_EQ(ChecksumMode, c.mode);
+      EXPECT_EQ(Names(), c.names);
+      EXPECT_EQ(Checksums().size(), c.names.size());
+      EXPECT_EQ(boxes_.shown.size(), errorMode == 1 ? c.invalid : 0u);
+    }
+  }
 }
 
 // The reader only adds: a second list lands behind what the store holds, and
@@ -572,6 +619,26 @@ TEST_F(ListWriterTest, NamesThatCannotStandInAListAreLeftOutAndNamedInOneBox) {
       EXPECT_EQ(Names(), (Texts{"A.TXT", ";comment.txt", "x;y.txt"}));
     }
   }
+}
+
+// A name whose SFV line would read as an MD5 entry would turn the whole list
+// into an MD5 list; the rest of the list still reads back as SFV.
+TEST_F(ListWriterTest, ANameWhoseSfvLineReadsAsAnMd5EntryIsLeftOut) {
+  const std::string md5Shaped = kHash + " *x";
+  const Texts kept = {"A.TXT", kHash, kHash + " x", kHash + "*x"};
+  for (const std::string& name : kept) Select(name, "1234ABCD");
+  Select(md5Shaped, "1234ABCD");
+  Select(kHash + " ", "1234ABCD");  // its line is the hash, two blanks and the checksum
+  ASSERT_TRUE(WriteChecksumFile());
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, "These files were left out of the list, because their names cannot stand in a list "
+                                  "file:\r" + md5Shaped + "\r" + kHash + " ");
+  InfoData.ClearData();
+  ChecksumMode = kUnchanged;
+  ASSERT_TRUE(ReadChecksumFile(drive_.Os2("NEW.SFV")));
+  EXPECT_EQ(ChecksumMode, 1);
+  EXPECT_EQ(Names(), kept);
+  EXPECT_EQ(Checksums(), Texts(kept.size(), "1234ABCD"));
 }
 
 TEST_F(ListWriterTest, TheBoxNamesTwentyFilesAndCountsTheRest) {

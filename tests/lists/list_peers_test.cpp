@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,28 @@ TEST_F(ListPeersTest, Md5sumVerifiesOurMd5List) {
   EXPECT_EQ(Run("md5sum -c OURS.MD5"), 0);
   drive_.WriteFile("x", "2");
   EXPECT_NE(Run("md5sum -c OURS.MD5"), 0);
+}
+
+// md5sum escapes a name that holds a backslash or a line break; the list stays
+// an MD5 list, and such names, which no drive path can carry, are kept as they are.
+TEST_F(ListPeersTest, Md5sumsEscapedNamesKeepItsListAnMd5List) {
+  const Texts names = {"a.txt", "back\\slash", "line\nfeed"};
+  std::string quoted;
+  for (const std::string& name : names) {
+    if (name != "a.txt") std::ofstream(drive_.Root() + "/" + name) << name;  // WriteFile would take "\\" for "/"
+    quoted += " " + Quoted(name);
+  }
+  ASSERT_EQ(std::system(("cd " + Quoted(drive_.Root()) + " && md5sum" + quoted + " > PEER.MD5").c_str()), 0);
+  const std::string list = drive_.ReadFile("PEER.MD5");
+  ASSERT_EQ(std::count(list.begin(), list.end(), '\\'), 1 + 2 + 1 + 1);  // two lines escaped, "\\" and "\n"
+  ChecksumMode = 7;
+  ASSERT_TRUE(ReadChecksumFile(drive_.Os2("PEER.MD5")));
+  EXPECT_EQ(InfoData.lbPreStoredFilename.Items(), names);
+  Texts checksums;
+  for (const std::string& checksum : InfoData.lbPreStoredChecksum.Items()) checksums.push_back(UpcaseString(checksum));
+  EXPECT_EQ(checksums, (Texts{Md5("hello"), Md5(names[1]), Md5(names[2])}));
+  EXPECT_EQ(ChecksumMode, 0);
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 struct PeerCase {
