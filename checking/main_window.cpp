@@ -311,7 +311,9 @@ void TForm1::SelectFileBoxItems() {
   const int last = InfoData.lbPreStoredFilename.Count() - 1;
   for (int i = 0; i <= last; ++i) {
     if (turn.Due()) Form7->ProgressBar1->SetPosition(PercentOf(i, last));
-    const int entry = pairing->FilePositionOf(i);
+    // A run opens no such name, so it stays missing, even where the folder
+    // lists a file of it (md5sum's lists can name a file with a line break).
+    const int entry = IsPlainFileName(InfoData.lbPreStoredFilename[i]) ? pairing->FilePositionOf(i) : -1;
     if (entry >= 0)
       found.push_back(entry);
     else

@@ -474,6 +474,21 @@ TEST_F(MainWindowTest, AStrayLineUnderAnMd5ListLeavesItsGoodFilesGood) {
   EXPECT_EQ(harness_.boxes[0].text, "Invalid Entry in SFV File found\rEntry :  is invalid");
 }
 
+// md5sum escapes such names in its lists; no drive path can carry the one,
+// and no run opens the other, though the folder lists it.
+TEST_F(MainWindowTest, NamesWithABackslashOrALineBreakAreMissingThoughTheirFilesAreThere) {
+  const std::string digest = "\\900150983cd24fb0d6963f7d28e17f72  ";
+  drive.WriteFile("ESC/good.txt", kGood);
+  for (const char* name : {"back\\slash", "line\nfeed"}) std::ofstream(drive.Linux("ESC") + "/" + name) << kGood;
+  drive.WriteFile("ESC/list.md5", digest + "back\\\\slash\n" + digest.substr(1) + "good.txt\n" + digest + "line\\nfeed\n");
+  Start();
+  LoadList("ESC\\list.md5");
+  EXPECT_EQ(ChecksumMode, 0);
+  EXPECT_EQ(Selected(), std::vector<std::string>{"good.txt"});
+  EXPECT_EQ(Texts(InfoData.lbFileNotFound), (std::vector<std::string>{"back\\slash", "line\nfeed"}));
+  EXPECT_TRUE(harness_.boxes.empty());
+}
+
 TEST_F(MainWindowTest, TheSummaryFollowsWhetherTheRunWasCancelled) {
   struct Case {
     const char* what;
