@@ -344,9 +344,7 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
   return RenameUnlessTaken(from, to, TakenBesides);
 }
 
-std::unique_ptr<RenameBatch> PosixFileSystem::RenamesIn(const std::string& folder) {
-  return PosixRenamesIn(folder);
-}
+std::unique_ptr<RenameBatch> PosixFileSystem::RenamesIn(const std::string& folder) { return PosixRenamesIn(folder); }
 
 int PosixFileSystem::Replace(const std::string& from, const std::string& to) {
   FoundPath source, target;

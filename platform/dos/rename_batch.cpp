@@ -6,13 +6,17 @@
 #include "platform/dos/posix_internals.h"
 #include "platform/dos/result_codes.h"
 
-#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -20,117 +24,168 @@
 namespace dos {
 namespace {
 
-// Rename, but the folder is read once for the batch, at its first rename, and
-// kept as the hashes of its names without case: a new name none of them has
-// is taken by no entry, so such a rename costs the same in a folder of any
-// size. A name one of them has (another spelling, the entry itself, or a hash
-// shared by chance) is looked for in the folder as Rename does it. The kernel's
-// notices of the folder (inotify, asked for before the reading) keep the
-// hashes current: they bring every name made in it since, the batch's own
-// new names and those of other programs. Without notices the folder is read
-// for every rename.
-class PosixRenameBatch final : public RenameBatch {
- public:
-  explicit PosixRenameBatch(std::string folder) : os2_(std::move(folder)) {}
-  ~PosixRenameBatch() override { StopNotices(); }
-  PosixRenameBatch(const PosixRenameBatch&) = delete;
-  PosixRenameBatch& operator=(const PosixRenameBatch&) = delete;
+// Local disks and memory: every change to them passes through this kernel.
+constexpr std::uint32_t kLocalTypes[] = {
+    EXT4_SUPER_MAGIC,  // ext2 and ext3 too
+    XFS_SUPER_MAGIC,
+    BTRFS_SUPER_MAGIC,
+    F2FS_SUPER_MAGIC,
+    REISERFS_SUPER_MAGIC,
+    NILFS_SUPER_MAGIC,
+    0x3153464A,         // JFS
+    0x2FC12FC1,         // ZFS
+    0xCA451A4E,         // bcachefs
+    MSDOS_SUPER_MAGIC,  // FAT and VFAT
+    EXFAT_SUPER_MAGIC,
+    0x5346544E,  // NTFS (the kernel's driver)
+    0x4244,      // HFS
+    0x482B,      // HFS+
+    ISOFS_SUPER_MAGIC,
+    UDF_SUPER_MAGIC,
+    SQUASHFS_MAGIC,
+    EROFS_SUPER_MAGIC_V1,
+    TMPFS_MAGIC,
+    RAMFS_MAGIC,
+    OVERLAYFS_SUPER_MAGIC,
+};
 
-  int Rename(const std::string& from, const std::string& to) override {
-    auto takenBesides = [this](const std::string& folder, const std::string& name, const std::string& self) -> int {
-      if (CatchUp() && folder == linux_ && !MayHold(name)) return NO_ERROR;
-      return TakenBesides(folder, name, self);
-    };
-    return RenameUnlessTaken(PathInFolder(os2_, from), PathInFolder(os2_, to), takenBesides);
+// The notices of the folder itself going: moved, deleted, its file system
+// unmounted, the watch ended.
+constexpr std::uint32_t kFolderGone = IN_MOVE_SELF | IN_DELETE_SELF | IN_UNMOUNT | IN_IGNORED;
+
+// The names of one folder as hashes without case: read once through a handle
+// of the folder and kept current by the kernel's notices of it (inotify, set
+// on that handle before the reading), which bring every name made in it
+// since, the batch's own and those of other programs. They answer for a path
+// only while it leads to that very folder, never once the folder itself went,
+// and never on a file system whose changes the kernel may not hear of.
+class WatchedNames {
+ public:
+  explicit WatchedNames(std::string linuxFolder)
+      : path_(std::move(linuxFolder)),
+        folder_(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+        notices_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    live_ = Identify() && Watch() && ReadNames();
+  }
+
+  // True when no entry of the folder has the name in any case of its letters
+  // and the path still leads to it; false also when that cannot be told
+  // without reading the folder.
+  bool SureFree(const std::string& folder, const std::string& name) {
+    live_ = live_ && TakeNotices();
+    return live_ && folder == path_ && StillAtPath() && !MayHold(name);
   }
 
  private:
-  bool MayHold(const std::string& name) const {
-    const std::uint64_t hash = HashIgnoringCase(name);
-    return std::binary_search(read_.begin(), read_.end(), hash) || added_.count(hash) != 0;
+  bool Identify() {
+    struct stat st {};
+    struct statfs kind {};
+    if (folder_.get() < 0 || fstat(folder_.get(), &st) != 0 || fstatfs(folder_.get(), &kind) != 0) return false;
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
+    return ReportsChangesLocally(static_cast<long>(kind.f_type));
   }
 
-  // The names brought up to date; false when the folder cannot be read.
-  bool CatchUp() {
-    if (!started_) {
-      started_ = true;
-      Watch();
-      known_ = ReadNames();
-    } else if (!TakeNotices()) {
-      known_ = ReadNames();
-    }
-    return known_;
+  // Through the handle, so that the notices are of the folder read, wherever
+  // its path leads meanwhile.
+  bool Watch() const {
+    const std::string handle = "/proc/self/fd/" + std::to_string(folder_.get());
+    return notices_.get() >= 0 &&
+           inotify_add_watch(notices_.get(), handle.c_str(),
+                             IN_CREATE | IN_MOVED_TO | IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR) >= 0;
   }
 
-  // Asks for the notices before the folder is read, so that no name made
-  // meanwhile is missed.
-  void Watch() {
-    const FoundPath folder = FindPath(os2_);
-    if (folder.Code != NO_ERROR || !folder.Exists) return;
-    linux_ = folder.Linux;
-    notices_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (notices_ >= 0 && inotify_add_watch(notices_, linux_.c_str(), IN_CREATE | IN_MOVED_TO | IN_ONLYDIR) < 0)
-      StopNotices();
-  }
-
-  void StopNotices() {
-    if (notices_ >= 0) close(notices_);
-    notices_ = -1;
+  // stat follows links, as a rename through the path does; another folder
+  // mounted over this one gives another pair.
+  bool StillAtPath() const {
+    struct stat st {};
+    return stat(path_.c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_;
   }
 
   bool ReadNames() {
     read_.clear();
     added_.clear();
-    if (linux_.empty()) return false;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(linux_.c_str()), closedir);
-    if (!dir) return false;
-    for (;;) {
-      errno = 0;
-      const dirent* entry = readdir(dir.get());
-      if (!entry) break;
-      read_.push_back(HashIgnoringCase(entry->d_name));
-    }
-    const bool whole = errno == 0;
+    const bool whole =
+        ForEachNameIn(folder_.get(), [this](const char* name) { read_.push_back(HashIgnoringCase(name)); });
     std::sort(read_.begin(), read_.end());
     return whole;
   }
 
-  // Adds the names made since the last call; false when one may be missing:
-  // notices were lost, or there are none (any more, once the folder went).
+  bool MayHold(const std::string& name) const {
+    const std::uint64_t hash = HashIgnoringCase(name);
+    return std::binary_search(read_.begin(), read_.end(), hash) || added_.count(hash) != 0;
+  }
+
+  // Adds the names made since the last call, and reads the folder again when
+  // notices were lost; false once the folder itself went or the notices ended.
   bool TakeNotices() {
-    bool complete = notices_ >= 0;
     alignas(inotify_event) char buffer[4096];
-    while (notices_ >= 0) {
-      const ssize_t got = read(notices_, buffer, sizeof buffer);
+    bool lost = false;
+    for (;;) {
+      const ssize_t got = read(notices_.get(), buffer, sizeof buffer);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0 && errno == EAGAIN) break;
-      if (got <= 0) {
-        StopNotices();
-        return false;
-      }
+      if (got <= 0) return false;
       for (ssize_t at = 0; at < got;) {
         const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
-        if ((notice->mask & IN_IGNORED) != 0) StopNotices();
-        if ((notice->mask & (IN_Q_OVERFLOW | IN_IGNORED)) != 0) complete = false;
+        if ((notice->mask & kFolderGone) != 0) return false;
+        lost = lost || (notice->mask & IN_Q_OVERFLOW) != 0;
         if (notice->len > 0) added_.insert(HashIgnoringCase(notice->name));
         at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
       }
     }
-    return complete;
+    return !lost || ReadNames();
+  }
+
+  std::string path_;
+  FdCloser folder_;
+  FdCloser notices_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  bool live_ = false;
+  std::vector<std::uint64_t> read_;          // sorted
+  std::unordered_set<std::uint64_t> added_;  // from the notices
+};
+
+// Rename, but with the folder's names read once for the batch, at its first
+// rename: a new name none of them has is taken by no entry, so such a rename
+// costs the same in a folder of any size. A name one of them has (another
+// spelling, the entry itself, or a hash shared by chance), and every name
+// while they cannot answer, is looked for in the folder as Rename does it.
+class PosixRenameBatch final : public RenameBatch {
+ public:
+  explicit PosixRenameBatch(std::string folder) : os2_(std::move(folder)) {}
+
+  int Rename(const std::string& from, const std::string& to) override {
+    return RenameUnlessTaken(PathInFolder(os2_, from), PathInFolder(os2_, to),
+                             [this](const std::string& folder, const std::string& name, const std::string& self) {
+                               return Names().SureFree(folder, name) ? NO_ERROR : TakenBesides(folder, name, self);
+                             });
+  }
+
+ private:
+  WatchedNames& Names() {
+    if (!names_) {
+      const FoundPath folder = FindPath(os2_);
+      names_.emplace(folder.Code == NO_ERROR && folder.Exists ? folder.Linux : std::string());
+    }
+    return *names_;
   }
 
   std::string os2_;
-  bool started_ = false, known_ = false;
-  std::string linux_;  // empty when the folder was not found
-  int notices_ = -1;
-  std::vector<std::uint64_t> read_;  // sorted
-  std::unordered_set<std::uint64_t> added_;  // from the notices
+  std::optional<WatchedNames> names_;  // from the first rename on
 };
 
 }  // namespace
 
 std::unique_ptr<RenameBatch> PosixRenamesIn(const std::string& folder) {
   return std::make_unique<PosixRenameBatch>(folder);
+}
+
+bool ReportsChangesLocally(long type) {
+  // f_type is a signed word; the magic numbers are its low 32 bits.
+  const auto magic = static_cast<std::uint32_t>(type);
+  return std::find(std::begin(kLocalTypes), std::end(kLocalTypes), magic) != std::end(kLocalTypes);
 }
 
 }  // namespace dos
