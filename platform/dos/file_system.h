@@ -104,7 +104,8 @@ class FileSystem {
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   // Renames within a folder (a full path): the real file system reads the
   // folder's names once for the whole batch, not once per rename, and keeps
-  // them current; this one makes each by Rename.
+  // them current, as long as the path leads to that very folder and the
+  // kernel hears of its changes; this one makes each by Rename.
   virtual std::unique_ptr<RenameBatch> RenamesIn(const std::string& folder);
   // Atomically puts from in place of an existing (or missing) target; for safe
   // saves. The new file takes the permission bits of the one it replaces.

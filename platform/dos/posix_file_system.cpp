@@ -6,11 +6,12 @@
 #include "platform/dos/mount_point.h"
 #include "platform/dos/name_lookup.h"
 #include "platform/dos/os2_path.h"
+#include "platform/dos/posix_internals.h"
+#include "platform/dos/rename_batch.h"
 #include "platform/dos/result_codes.h"
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_set>
+#include <string_view>
 #include <utility>
 
 namespace dos {
@@ -111,9 +112,8 @@ bool SameEntry(const std::string& a, const std::string& b) {
   return lstat(a.c_str(), &sa) == 0 && lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// ERROR_ACCESS_DENIED when the folder holds an entry of the name in any case
-// of its letters other than self: a rename never makes a second spelling of a
-// name taken, yet a name may change the case of its own letters.
+}  // namespace
+
 int TakenBesides(const std::string& folder, const std::string& name, const std::string& self) {
   struct stat own {};
   if (lstat(self.c_str(), &own) != 0) return LastError();
@@ -133,6 +133,8 @@ int TakenBesides(const std::string& folder, const std::string& name, const std::
   }
   return errno != 0 ? LastError() : NO_ERROR;
 }
+
+namespace {
 
 // Renames without ever replacing a target; file systems without the kernel's
 // no-replace flag get a test first.
@@ -322,12 +324,7 @@ int PosixFileSystem::Erase(const std::string& path) {
   return unlink(found.Linux.c_str()) == 0 ? NO_ERROR : LastError();
 }
 
-namespace {
-
-// Rename, with takenBesides(folder, name, self) answering whether an entry
-// other than self takes the new name in any case.
-template <class TakenCheck>
-int RenameUnlessTaken(const std::string& from, const std::string& to, TakenCheck takenBesides) {
+int RenameUnlessTaken(const std::string& from, const std::string& to, const TakenCheck& takenBesides) {
   FoundPath source, target;
   if (int code = FindMove(from, to, source, target, NameMatch::Exact); code != NO_ERROR) return code;
   const std::string newName = ParseFullPath(to)->Names.back();
@@ -343,122 +340,11 @@ int RenameUnlessTaken(const std::string& from, const std::string& to, TakenCheck
   return RenameNoReplace(source.Linux, target.Linux);
 }
 
-// Rename, but the folder is read once for the batch, at its first rename, and
-// kept as the hashes of its names without case: a new name none of them has
-// is taken by no entry, so such a rename costs the same in a folder of any
-// size. A name one of them has (another spelling, the entry itself, or a hash
-// shared by chance) is looked for in the folder as Rename does it. The kernel's
-// notices of the folder (inotify, asked for before the reading) keep the
-// hashes current: they bring every name made in it since, the batch's own
-// new names and those of other programs. Without notices the folder is read
-// for every rename.
-class PosixRenameBatch final : public RenameBatch {
- public:
-  explicit PosixRenameBatch(std::string folder) : os2_(std::move(folder)) {}
-  ~PosixRenameBatch() override { StopNotices(); }
-  PosixRenameBatch(const PosixRenameBatch&) = delete;
-  PosixRenameBatch& operator=(const PosixRenameBatch&) = delete;
-
-  int Rename(const std::string& from, const std::string& to) override {
-    auto takenBesides = [this](const std::string& folder, const std::string& name, const std::string& self) -> int {
-      if (CatchUp() && folder == linux_ && !MayHold(name)) return NO_ERROR;
-      return TakenBesides(folder, name, self);
-    };
-    return RenameUnlessTaken(PathInFolder(os2_, from), PathInFolder(os2_, to), takenBesides);
-  }
-
- private:
-  bool MayHold(const std::string& name) const {
-    const std::uint64_t hash = HashIgnoringCase(name);
-    return std::binary_search(read_.begin(), read_.end(), hash) || added_.count(hash) != 0;
-  }
-
-  // The names brought up to date; false when the folder cannot be read.
-  bool CatchUp() {
-    if (!started_) {
-      started_ = true;
-      Watch();
-      known_ = ReadNames();
-    } else if (!TakeNotices()) {
-      known_ = ReadNames();
-    }
-    return known_;
-  }
-
-  // Asks for the notices before the folder is read, so that no name made
-  // meanwhile is missed.
-  void Watch() {
-    const FoundPath folder = FindPath(os2_);
-    if (folder.Code != NO_ERROR || !folder.Exists) return;
-    linux_ = folder.Linux;
-    notices_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (notices_ >= 0 && inotify_add_watch(notices_, linux_.c_str(), IN_CREATE | IN_MOVED_TO | IN_ONLYDIR) < 0)
-      StopNotices();
-  }
-
-  void StopNotices() {
-    if (notices_ >= 0) close(notices_);
-    notices_ = -1;
-  }
-
-  bool ReadNames() {
-    read_.clear();
-    added_.clear();
-    if (linux_.empty()) return false;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(linux_.c_str()), closedir);
-    if (!dir) return false;
-    for (;;) {
-      errno = 0;
-      const dirent* entry = readdir(dir.get());
-      if (!entry) break;
-      read_.push_back(HashIgnoringCase(entry->d_name));
-    }
-    const bool whole = errno == 0;
-    std::sort(read_.begin(), read_.end());
-    return whole;
-  }
-
-  // Adds the names made since the last call; false when one may be missing:
-  // notices were lost, or there are none (any more, once the folder went).
-  bool TakeNotices() {
-    bool complete = notices_ >= 0;
-    alignas(inotify_event) char buffer[4096];
-    while (notices_ >= 0) {
-      const ssize_t got = read(notices_, buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0 && errno == EAGAIN) break;
-      if (got <= 0) {
-        StopNotices();
-        return false;
-      }
-      for (ssize_t at = 0; at < got;) {
-        const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
-        if ((notice->mask & IN_IGNORED) != 0) StopNotices();
-        if ((notice->mask & (IN_Q_OVERFLOW | IN_IGNORED)) != 0) complete = false;
-        if (notice->len > 0) added_.insert(HashIgnoringCase(notice->name));
-        at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
-      }
-    }
-    return complete;
-  }
-
-  std::string os2_;
-  bool started_ = false, known_ = false;
-  std::string linux_;  // empty when the folder was not found
-  int notices_ = -1;
-  std::vector<std::uint64_t> read_;  // sorted
-  std::unordered_set<std::uint64_t> added_;  // from the notices
-};
-
-}  // namespace
-
 int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
   return RenameUnlessTaken(from, to, TakenBesides);
 }
 
-std::unique_ptr<RenameBatch> PosixFileSystem::RenamesIn(const std::string& folder) {
-  return std::make_unique<PosixRenameBatch>(folder);
-}
+std::unique_ptr<RenameBatch> PosixFileSystem::RenamesIn(const std::string& folder) { return PosixRenamesIn(folder); }
 
 int PosixFileSystem::Replace(const std::string& from, const std::string& to) {
   FoundPath source, target;
@@ -591,26 +477,31 @@ int PosixFileSystem::FinalPath(const std::string& path, std::string& final) {
   return NO_ERROR;
 }
 
+// A handle of its own for the listing, so that the folder's handle keeps its place.
+bool ForEachNameIn(int dirFd, const std::function<void(const char*)>& take) {
+  const int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0) return false;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(fdopendir(listFd), closedir);
+  if (!dir) {
+    close(listFd);
+    return false;
+  }
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(dir.get());
+    if (!entry) break;
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") take(entry->d_name);
+  }
+  return errno == 0;
+}
+
 namespace {
 
 std::function<void(const std::string&)>& FolderTreeHook() {
   static std::function<void(const std::string&)> hook;
   return hook;
 }
-
-class FdCloser {
- public:
-  explicit FdCloser(int fd) : fd_(fd) {}
-  ~FdCloser() {
-    if (fd_ >= 0) close(fd_);
-  }
-  FdCloser(const FdCloser&) = delete;
-  FdCloser& operator=(const FdCloser&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Nothing in a read-only folder is removed, by the same rule as a file's.
 bool IsReadOnlyFolder(int dirFd) {
@@ -620,22 +511,8 @@ bool IsReadOnlyFolder(int dirFd) {
 
 // The names in a folder, through its handle; nothing when it cannot be listed.
 std::optional<std::vector<std::string>> NamesIn(int dirFd) {
-  const int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listFd < 0) return std::nullopt;
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(fdopendir(listFd), closedir);
-  if (!dir) {
-    close(listFd);
-    return std::nullopt;
-  }
   std::vector<std::string> names;
-  for (;;) {
-    errno = 0;
-    dirent* entry = readdir(dir.get());
-    if (!entry) break;
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  if (errno != 0) return std::nullopt;
+  if (!ForEachNameIn(dirFd, [&names](const char* name) { names.emplace_back(name); })) return std::nullopt;
   std::sort(names.begin(), names.end());
   return names;
 }

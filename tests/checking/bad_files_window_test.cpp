@@ -32,6 +32,12 @@ class BadFilesTest : public ProgramTest {
     CurrentFolder = dos::CurrentDir();
   }
   bool InRun(const std::string& name) const { return drive_.Exists("RUN/" + name); }
+  std::set<std::string> NamesInRun() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_.Linux("RUN")))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
   void ReadOnly(const std::string& name, bool readOnly) const {
     chmod(drive_.Linux("RUN/" + name).c_str(), readOnly ? 0444 : 0644);
   }
@@ -85,12 +91,31 @@ TEST_F(BadFilesTest, RenameNeverReplacesAnExistingBadFileInAnyCase) {
     EXPECT_EQ(drive_.ReadFile("RUN/b.zip"), "b.zip");
     EXPECT_EQ(drive_.ReadFile("RUN/a.zip.BAD"), "a.zip");
     EXPECT_EQ(drive_.ReadFile("RUN/c.zip.BAD"), "c.zip");
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(drive_.Linux("RUN")))
-      names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"a.zip.BAD", "b.zip", "c.zip.BAD", existing}));
+    EXPECT_EQ(NamesInRun(), (std::set<std::string>{"a.zip.BAD", "b.zip", "c.zip.BAD", existing}));
     std::filesystem::remove(drive_.Linux(std::string("RUN/") + existing));
   }
+}
+
+// The folder is put back from a backup while the first error box waits; the
+// batch then answers for the restored folder, where B.ZIP.bad waits.
+TEST_F(BadFilesTest, RenameKeepsTheRuleInAFolderRestoredWhileAnErrorBoxWaits) {
+  drive_.WriteFile("RUN/a.zip.BAD", "earlier");
+  std::filesystem::copy(drive_.Linux("RUN"), drive_.Linux("BACKUP"));
+  drive_.WriteFile("BACKUP/B.ZIP.bad", "kept");
+  BoxRecorder boxes;
+  boxes.whileShown = [&](const ui::ModalShowing&) {
+    if (boxes.shown.size() != 1) return;
+    std::filesystem::remove_all(drive_.Linux("RUN"));
+    std::filesystem::copy(drive_.Linux("BACKUP"), drive_.Linux("RUN"));
+  };
+  RenameBadFiles();
+  EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{
+                               "Rename of File : \ra.zip to File : a.zip.BAD failed\rErrorCode :5",
+                               "Rename of File : \rb.zip to File : b.zip.BAD failed\rErrorCode :5",
+                           }));
+  EXPECT_EQ(NamesInRun(), (std::set<std::string>{"B.ZIP.bad", "a.zip", "a.zip.BAD", "b.zip", "c.zip.BAD"}));
+  EXPECT_EQ(drive_.ReadFile("RUN/B.ZIP.bad"), "kept");
+  EXPECT_EQ(drive_.ReadFile("RUN/b.zip"), "b.zip");
 }
 
 TEST_F(BadFilesTest, ActsInTheRunsFolderWhateverIsCurrentAndNeverOutsideIt) {
