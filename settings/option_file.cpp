@@ -8,6 +8,7 @@
 #include "platform/dos/replacing_file.h"
 #include "platform/dos/result_codes.h"
 #include "platform/dos/state_reset.h"
+#include "platform/dos/text_cut.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/modal.h"
 
@@ -75,31 +76,9 @@ std::uint32_t GetNumber(const TOptionBytes& bytes, std::size_t offset, std::size
   return value;
 }
 
-bool IsValidUtf8(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 }  // namespace
 
-std::string CutToStringField(const std::string& text) {
-  if (text.size() <= kMaxText) return text;
-  std::size_t end = kMaxText;
-  // Code page 850 texts are cut anywhere; a UTF-8 one before the character the cut would split.
-  if (IsValidUtf8(text)) {
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  }
-  return text.substr(0, end);
-}
+std::string CutToStringField(const std::string& text) { return dos::CutToBytes(text, kMaxText); }
 
 TOptionBytes EncodeOptionRecord(const TOptionRecord& record) {
   TOptionBytes bytes{};

@@ -1,6 +1,7 @@
 #include "platform/dos/replacing_file.h"
 
 #include "platform/dos/result_codes.h"
+#include "platform/dos/text_cut.h"
 
 #include <cstdio>
 #include <random>
@@ -9,16 +10,29 @@ namespace dos {
 namespace {
 
 constexpr int kTemporaryNameTries = 20;
+// Linux file systems take names of up to this many bytes.
+constexpr std::size_t kLongestName = 255;
+
+// The path's name with the ending after it, the name cut so that both fit in
+// one name: the temporary stays in the target's folder, so that the final
+// rename replaces the target in one step.
+std::string PathWithEnding(const std::string& path, const std::string& ending) {
+  const std::size_t nameStart = path.find_last_of("\\/") + 1;  // 0 when there is no folder part
+  const std::string_view name = std::string_view(path).substr(nameStart);
+  return path.substr(0, nameStart) + CutToBytes(name, kLongestName - ending.size()) + ending;
+}
 
 // A name beside the first choice that nobody can have guessed in advance.
 std::string OtherTemporaryPathOf(const std::string& path) {
   static thread_local std::mt19937 random{std::random_device{}()};
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, "-%08X", static_cast<unsigned>(random()));
-  return ReplacingFile::TemporaryPathOf(path) + suffix;
+  return PathWithEnding(path, std::string(".new") + suffix);
 }
 
 }  // namespace
+
+std::string ReplacingFile::TemporaryPathOf(const std::string& path) { return PathWithEnding(path, ".new"); }
 
 ReplacingFile::ReplacingFile(std::string path) : path_(ExpandPath(path)) {}
 

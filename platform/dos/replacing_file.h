@@ -1,6 +1,6 @@
 #pragma once
 // A new version of a file, written beside it under a name that was free
-// ("NAME.new" when it is, another when not) and put in its place only once
+// ("NAME.new" when it is, another when not; a long NAME is cut to fit) and put in its place only once
 // every byte is on the disk: a failed or interrupted write never leaves a
 // short file, and the old file keeps its bytes until the new one is complete.
 // A file that is a symbolic link is replaced at its target, and the link
@@ -18,9 +18,10 @@ class ReplacingFile {
   enum class Stage { Create, Write, Close, Replace };
 
   explicit ReplacingFile(std::string path);
-  // The first name tried for the new version of path; taken names are never
-  // touched, and another free name beside it serves instead.
-  static std::string TemporaryPathOf(const std::string& path) { return path + ".new"; }
+  // The first name tried for the new version of path: "NAME.new", with NAME
+  // cut where that would pass the longest name a folder takes. Taken names
+  // are never touched, and another free name beside it serves instead.
+  static std::string TemporaryPathOf(const std::string& path);
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;

@@ -103,6 +103,46 @@ TEST_F(ReplacingFileTest, TheNewFileKeepsTheOldPermissionBits) {
   }
 }
 
+// Any name a folder takes can be written over, its temporary being a name
+// of that folder too.
+TEST_F(ReplacingFileTest, NamesUpToTheLongestAFolderTakesAreWritten) {
+  auto repeated = [](const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  struct Row {
+    std::string name;
+    bool usualTemporaryTaken;
+  };
+  const Row rows[] = {
+      {repeated("n", 196) + ".SFV", false},
+      {repeated("n", 244) + ".SFV", true},
+      {repeated("n", 248) + ".SFV", false},
+      {repeated("n", 251) + ".SFV", false},
+      {repeated("\xc3\xa9", 127) + "a", false},  // 255 bytes of two-byte letters but one
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.name.size()) + " bytes");
+    ASSERT_LE(row.name.size(), 255u);
+    fs::remove_all(c.Linux("D"));
+    c.WriteFile("D/" + row.name, "old list");
+    if (row.usualTemporaryTaken) c.WriteFile("D/" + row.name + ".new", "the user's own file");
+    ASSERT_EQ(Save("D\\" + row.name, "new list"), dos::NO_ERROR);
+    EXPECT_EQ(c.ReadFile("D/" + row.name), "new list");
+    if (row.usualTemporaryTaken) {
+      EXPECT_EQ(c.ReadFile("D/" + row.name + ".new"), "the user's own file");
+    }
+    EXPECT_EQ(OtherEntries("D", {row.name, row.name + ".new"}), 0);  // no temporary left behind
+
+    FaultyFileSystem faults;
+    faults.LimitWrites("", 3);
+    EXPECT_EQ(Save("D\\" + row.name, "newer list"), dos::ERROR_DISK_FULL);
+    EXPECT_EQ(c.ReadFile("D/" + row.name), "new list");
+    EXPECT_EQ(OtherEntries("D", {row.name, row.name + ".new"}), 0);
+  }
+}
+
 TEST_F(ReplacingFileTest, ANewFileGetsTheUsualBits) {
   const mode_t mask = umask(022);
   ASSERT_EQ(Save("NEW.SFV", "new list"), dos::NO_ERROR);
