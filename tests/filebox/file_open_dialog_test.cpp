@@ -626,6 +626,24 @@ TEST_F(FileOpenOperations, AShowingWhoseFolderWentListsTheNearestFolderStillTher
   }
 }
 
+// The folder on screen goes while the dialog is open: the next reading shows
+// the nearest folder still there, and what the user does acts there.
+TEST_F(FileOpenOperations, AFolderGoneWhileOpenIsReadAsTheNearestFolderStillThere) {
+  drives.MakeFolder('C', "DATA/SHOWN/DEEP");
+  TMyFileOpenDialog& d = Dialog();
+  d.EnterDirectory("C:\\DATA\\SHOWN\\DEEP");
+  fs::remove_all(drives.Linux('C', "DATA/SHOWN"));
+  d.FilterComboBox1->Choose(1);
+  EXPECT_EQ(Shown(), "C:\\DATA");
+  EXPECT_EQ(Listed(), Names{"LIST.SFV"});
+  Answer("NEW");
+  d.PopupMenuNewFolder->Click();
+  EXPECT_TRUE(drives.Exists('C', "DATA/NEW"));
+  Choose("LIST.SFV");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(d.FileName, "C:\\DATA\\LIST.SFV");
+}
+
 TEST_F(FileOpenOperations, RenameChangesLetterCaseButNeverReplaces) {
   TMyFileOpenDialog& d = Dialog();
   drives.WriteFile('C', "keep", "kept bytes");
