@@ -144,6 +144,8 @@ bool IsPlainFileName(std::string_view name) {
   });
 }
 
+std::string InCurrentFolder(const std::string& name) { return dos::PathInFolder(dos::CurrentDir(), name); }
+
 std::string SplitFileName(const std::string& path, std::uint8_t mode) {
   const std::size_t cut = path.find_last_of("\\/:");
   std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);

@@ -91,6 +91,10 @@ std::string RemoveTrailingBackslash(const std::string& s);
 // marker folder's name).
 bool IsPlainFileName(std::string_view name);
 
+// A name of the current folder by its full path: handed on bare, a name such
+// as "c:x" would be read as x in drive C's current folder.
+std::string InCurrentFolder(const std::string& name);
+
 // Mode 1: the folder ("C:\DATA", a root keeps its backslash); mode 2: name with
 // extension; mode 3: the extension upper-cased, dot included.
 std::string SplitFileName(const std::string& path, std::uint8_t mode);

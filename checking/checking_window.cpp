@@ -151,7 +151,7 @@ void TForm4::ListView1OnItemSelect(ui::TObject*, int Index) {
   if (Index > InfoData.lbFilesChecksum.Count() - 1) return ReportBug(10, Index);
   if (Index < 0 || InfoData.lbFilesChecksum[Index] == kNoChecksum) return;
   // The row's own file, never another spelling of it.
-  const TFileInfo file = GetExactFileInfo(InfoData.lbSelectedFiles[Index]);
+  const TFileInfo file = GetExactFileInfo(InCurrentFolder(InfoData.lbSelectedFiles[Index]));
   FileInfo = file;
   const std::int32_t j = FindFile(Index);
   if (j == -1 || j > InfoData.lbPreStoredChecksum.Count() - 1) return;

@@ -184,7 +184,7 @@ bool TCRCThread::Run::InitRun() {
 
 void TCRCThread::Run::UpdateRunInfo(std::int32_t i) {
   ShowLabel(form.Label4, NumberToString(last - i));
-  info = GetExactFileInfo(selected[i]);
+  info = GetExactFileInfo(InCurrentFolder(selected[i]));
   rows.Know(selected[i], info);
   if (info.Found == 0) ReportBug(3, 0);
 }
@@ -213,7 +213,7 @@ std::optional<FileChecksums> TCRCThread::Run::ComputeFileCRC(const std::string& 
     return std::nullopt;
   }
   dos::File file;
-  if (const int code = file.OpenExact(Name); code != dos::NO_ERROR) {
+  if (const int code = file.OpenExact(InCurrentFolder(Name)); code != dos::NO_ERROR) {
     if (code == dos::ERROR_FILE_NOT_FOUND)
       rows.Add(csNotFound, Name);
     else

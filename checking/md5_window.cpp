@@ -245,7 +245,7 @@ void TMD5Form::ListView1OnItemSelect(ui::TObject*, int Index) {
     return;
   if (InfoData.lbFilesChecksum[Index] == kNoChecksum) return;
   const std::string& name = InfoData.lbSelectedFiles[Index];
-  const TFileInfo file = GetExactFileInfo(name);  // the row's own file, never another spelling of it
+  const TFileInfo file = GetExactFileInfo(InCurrentFolder(name));  // the row's own file, never another spelling of it
   FileInfo = file;
   // A file without a list entry (every file of a create run) has no expected text.
   const std::int32_t j = pairing_->EntryOf(name);

@@ -68,7 +68,7 @@ void AddStatusRow(const TStatusViews& views, CheckStatus status, const std::stri
   const TStatusInfo& info = InfoOf(status);
   const bool bracket = style == TRowStyle::Crc;
   if (bracket) views.details->BeginUpdate();
-  const TFileInfo file = known != nullptr ? *known : GetExactFileInfo(name);
+  const TFileInfo file = known != nullptr ? *known : GetExactFileInfo(InCurrentFolder(name));
   FileInfo = file;
   ++*views.resultRow;
   if (info.placeholder) InfoData.lbFilesChecksum.Add(kNoChecksum);

@@ -9,12 +9,14 @@
 #include "platform/dos/clock.h"
 #include "platform/dos/current_folder.h"
 #include "platform/dos/drive_map.h"
+#include "platform/dos/os2_path.h"
 #include "platform/dos/result_codes.h"
 #include "platform/dos/state_reset.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/modal.h"
 
 #include <memory>
+#include <optional>
 
 TMyFileOpenDialog* MyFileOpenDialog = nullptr;
 std::string CurrentDir;
@@ -106,6 +108,14 @@ bool NewNameAccepted(const std::string& name) {
 void LoadPicture(const ui::TImageList& list, int index, ui::TBitmap& bitmap) {
   bitmap.Clear();
   list.GetBitmap(index, bitmap);
+}
+
+// Makes the folder current, or where it is gone, the nearest folder above it
+// that is still there; where none is, the current folder stays.
+void EnterNearestFolder(const std::string& folder) {
+  std::optional<dos::Os2Path> path = dos::ParseFullPath(dos::ExpandPath(folder));
+  if (!path) return;
+  while (dos::ChangeDir(dos::JoinOs2Path(*path)) != dos::NO_ERROR && !path->Names.empty()) path->Names.pop_back();
 }
 
 }  // namespace
@@ -208,9 +218,13 @@ void TMyFileOpenDialog::FileBoxFormOnDestroy(ui::TObject*) { ClearPictures(); }
 
 void TMyFileOpenDialog::FileBoxFormOnSetupShow(ui::TObject*) {
   if (ProgramFont) SetFont(*ProgramFont);
-  // A list loaded since the last showing made its own folder current; the
-  // popup operations name entries of the folder on screen.
-  if (!ShownFolder().empty()) dos::ChangeDir(ShownFolder());
+  // A list loaded since the last showing made its own folder current: the
+  // shown folder becomes current again. Where it went meanwhile, the dialog
+  // shows where it now is, so that no entry of a folder that is gone stays listed.
+  const std::string shown = ShownFolder();
+  if (shown.empty() || dos::ChangeDir(shown) == dos::NO_ERROR) return;
+  EnterNearestFolder(shown);
+  EnterDirectory(dos::CurrentDir());
 }
 
 void TMyFileOpenDialog::FileBoxFormOnDismissDlg(ui::TObject*) {}
@@ -286,7 +300,7 @@ void TMyFileOpenDialog::TabSet1OnClick(ui::TObject*) {}
 // ---- the listing ----
 
 void TMyFileOpenDialog::ReadDirectory(const std::string& Dir) {
-  dos::ChangeDir(Dir);  // a folder that cannot be entered shows what is current instead
+  EnterNearestFolder(Dir);  // the list and the display always show the same folder
   const std::string shown = dos::CurrentDir();
   BMPListBox->BeginUpdate();
   position_ = -1;
@@ -356,6 +370,10 @@ std::string TMyFileOpenDialog::ShownFolder() const {
   return BitmapListBox1->Count() > 0 ? BitmapListBox1->Item(0) : std::string();
 }
 
+std::string TMyFileOpenDialog::InShownFolder(const std::string& name) const {
+  return dos::PathInFolder(ShownFolder(), name);
+}
+
 void TMyFileOpenDialog::BMPListBoxOnItemFocus(ui::TObject*, int index) {
   if (index >= 0 && index < BMPListBox->Count()) Edit1->SetText(BMPListBox->Item(index));
 }
@@ -363,7 +381,7 @@ void TMyFileOpenDialog::BMPListBoxOnItemFocus(ui::TObject*, int index) {
 void TMyFileOpenDialog::BMPListBoxOnItemSelect(ui::TObject*, int index) {
   if (index < 0 || index >= BMPListBox->Count()) return;
   const std::string entry = BMPListBox->Item(index);
-  const std::string path = CurrentDir.size() == 3 ? CurrentDir + entry : CurrentDir + "\\" + entry;
+  const std::string path = InShownFolder(entry);
   dos::PathInfo info;
   const int code = dos::QueryPath(path, info);
   if (code != dos::NO_ERROR || !info.Exists) {
@@ -445,9 +463,10 @@ bool TMyFileOpenDialog::SelectedEntry(std::string& name) const {
 
 void TMyFileOpenDialog::PopupMenuNewFolderOnClick(ui::TObject*) {
   std::string name;
+  if (ShownFolder().empty()) return;  // nothing read: no folder to create it in
   if (!QueryTextDialog("Create a new folder", "Please specify a new folder name :", name)) return;
   if (!NewNameAccepted(name)) return;
-  dos::MakeDir(RemoveTrailingBackslash(CurrentDir) + "\\" + name);  // an existing name: nothing to say
+  dos::MakeDir(InShownFolder(name));  // an existing name: nothing to say
   ReadDirectory(CurrentDir);
 }
 
@@ -458,7 +477,7 @@ void TMyFileOpenDialog::PopupMenuRenameOnClick(ui::TObject*) {
   QueryTextDialog("File Rename", "Please specify a new filename :", name);  // Cancel keeps the old name
   if (name != entry) {
     if (!NewNameAccepted(name)) return;
-    dos::Rename(entry, name);  // refused when another entry has the name, in any case
+    dos::Rename(InShownFolder(entry), InShownFolder(name));  // refused when another entry has the name, in any case
   }
   ReadDirectory(CurrentDir);
 }
@@ -468,7 +487,7 @@ void TMyFileOpenDialog::MenuPopupDeleteOnClick(ui::TObject*) {
   if (!SelectedEntry(entry)) return;
   // Taken before asking: what goes is the folder asked about, whatever is
   // put in its place or above it while the question is up.
-  const TDirectoryTree tree(entry);
+  const TDirectoryTree tree(InShownFolder(entry));
   if (ui::MessageBox("Are you sure you want permanently delete\r" + entry, ui::BoxKind::Warning,
                      ui::mbYes | ui::mbNo) != ui::cmYes)
     return;

@@ -102,6 +102,9 @@ class TMyFileOpenDialog : public ui::TForm {
   // The selected entry of the file list; false when none is selected.
   bool SelectedEntry(std::string& name) const;
   std::string ShownFolder() const;  // the directory display's folder
+  // An entry by its full path in the shown folder: a bare name such as
+  // "c:SUB" would name a folder of drive C's current folder instead.
+  std::string InShownFolder(const std::string& name) const;
   int position_ = -1;               // where the next entry of the file list goes
 };
 

@@ -183,6 +183,17 @@ TEST_F(CrcRunTest, AStoredNameLeadingOutOfTheFolderIsNeverOpened) {
   EXPECT_FALSE(h.drive.Exists("SUB/DONE"));  // it counts against "all good"
 }
 
+// A selected file whose name reads like a drive path is an entry of the run's
+// folder: looked up there, not as "x" in drive C's current folder.
+TEST_F(CrcRunTest, AFileNamedLikeADrivePathIsLookedUpInTheRunsFolder) {
+  Listed("a.txt", "a");
+  h.drive.WriteFile("c:x", "colon");
+  Select({"a.txt", "c:x"});
+  h.form4.RunCheck();
+  EXPECT_EQ(h.bugReports, 0);  // it was there when its turn came
+  EXPECT_EQ(Rows(), (Statuses{csGood, csWrongFile}));
+}
+
 TEST_F(CrcRunTest, AllGoodMakesTheMarkerFolderOnceAndSaysNothingWhenItExists) {
   OptionRecord.CreateDirMessage = true;
   OptionRecord.DirMessage = "ALL_OK";

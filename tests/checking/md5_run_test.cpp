@@ -6,6 +6,7 @@
 #include "base/data_store.h"
 #include "base/run_state.h"
 #include "checking/md5_file_digest.h"
+#include "platform/dos/os2_path.h"
 #include "platform/dos/result_codes.h"
 #include "support/faulty_file_system.h"
 
@@ -102,6 +103,22 @@ TEST_F(Md5RunTest, RowsShowTheirFilesInformationFromOneLookUpEach) {
     EXPECT_EQ(h.md5Form.BitmapListBox1->Item(static_cast<int>(i)), names[i] + " " + file.DateText + " " + file.TimeText);
   }
   EXPECT_NE(GetFileInfo("ONE.BIN").DateText, GetFileInfo("TWO.BIN").DateText);
+}
+
+// A name that reads like a drive path is an entry of the run's folder: its
+// row shows that file's time, not the time of x in drive C's current folder.
+TEST_F(Md5RunTest, AFileNamedLikeADrivePathShowsItsOwnTime) {
+  Listed("a.txt", "a");
+  h.drive.WriteFile("c:x", "colon");
+  h.drive.WriteFile("x", "other");
+  const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, h.drive.Linux("x").c_str(), old, 0), 0);
+  Select({"c:x", "a.txt"});
+  h.md5Form.RunCheck();
+  ASSERT_EQ(Rows(), (Statuses{csWrongFile, csGood}));
+  const TFileInfo own = GetFileInfo(dos::PathInFolder(dos::CurrentDir(), "c:x"));
+  ASSERT_NE(own.DateText, GetFileInfo("x").DateText);
+  EXPECT_EQ(h.md5Form.BitmapListBox1->Item(0), "c:x " + own.DateText + " " + own.TimeText);
 }
 
 TEST_F(Md5RunTest, AMissingFileEndsTheRunAfterTheEnginesBox) {

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -559,6 +560,88 @@ TEST_F(FileOpenOperations, RenameAndDeleteActInTheShownFolderWhereverTheProgramW
   EXPECT_FALSE(drives.Exists('C', "DATA"));
   EXPECT_TRUE(drives.Exists('G', "readme"));
   EXPECT_TRUE(drives.Exists('G', "DATA/kept.txt"));
+}
+
+// Linux names may hold a colon: "c:SUB" and "g:PHOTOS" are entries of the
+// folder on screen, not the folder SUB of drive C nor G:\PHOTOS.
+TEST_F(FileOpenOperations, RenameAndDeleteActOnlyOnAnEntryWhoseNameReadsLikeADrivePath) {
+  struct Case {
+    const char* entry;
+    const char* renamedTo;  // nullptr: deleted
+  } cases[] = {{"c:SUB", nullptr}, {"g:PHOTOS", nullptr}, {"c:REN", "renamed"}, {"g:PHOTOS", "renamed"}};
+  const Names untouched = {"SUB/sub.txt", "REN/ren.txt"};
+  TMyFileOpenDialog& d = Dialog();
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string folder = "CASE" + std::to_string(n++);
+    SCOPED_TRACE(folder + " " + c.entry);
+    for (const char* made : {"c:SUB/in.txt", "c:REN", "g:PHOTOS/in.txt", "SUB/sub.txt", "REN/ren.txt"})
+      drives.WriteFile('C', folder + "/" + made, "x");
+    drives.WriteFile('G', "PHOTOS/p.jpg", "p");
+    d.EnterDirectory("C:\\" + folder);
+    Select(c.entry);
+    Answer(c.renamedTo ? c.renamedTo : "", ui::cmYes);
+    (c.renamedTo ? d.PopupMenuRename : d.MenuPopupDelete)->Click();
+    EXPECT_FALSE(drives.Exists('C', folder + "/" + c.entry));
+    if (c.renamedTo) {
+      EXPECT_TRUE(drives.Exists('C', folder + "/" + c.renamedTo));
+    }
+    for (const std::string& kept : untouched) EXPECT_TRUE(drives.Exists('C', folder + "/" + kept)) << kept;
+    EXPECT_TRUE(drives.Exists('G', "PHOTOS/p.jpg"));
+  }
+}
+
+// The folder on screen went while the dialog was closed, and the program made
+// a folder current that holds an entry of the same name: the next showing
+// lists the nearest folder still there, and the program's folder is untouched.
+TEST_F(FileOpenOperations, AShowingWhoseFolderWentListsTheNearestFolderStillThere) {
+  TMyFileOpenDialog& d = Dialog();
+  for (const char* elsewhere : {"C:\\ELSE", "G:\\"}) {
+    SCOPED_TRACE(elsewhere);
+    drives.WriteFile('C', "ELSE/SUB/theirs.txt", "t");
+    drives.WriteFile('G', "SUB/theirs.txt", "t");
+    drives.WriteFile('C', "DATA/SHOWN/SUB/mine.txt", "m");
+    d.EnterDirectory("C:\\DATA\\SHOWN");
+    fs::remove_all(drives.Linux('C', "DATA/SHOWN"));
+    ASSERT_EQ(dos::ChangeDir(elsewhere), 0);  // a list loaded meanwhile
+    std::string shown;
+    Names listed;
+    ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+      if (showing.kind == ui::ModalShowing::Kind::MessageBox) return static_cast<int>(ui::cmYes);
+      shown = Shown();
+      listed = Listed();
+      const Names& rows = Listed();
+      if (std::find(rows.begin(), rows.end(), "SUB") != rows.end()) {
+        Select("SUB");
+        d.MenuPopupDelete->Click();
+      }
+      return static_cast<int>(ui::cmCancel);
+    });
+    d.Execute();
+    EXPECT_EQ(shown, "C:\\DATA");
+    EXPECT_EQ(listed, Names{"LIST.SFV"});
+    EXPECT_EQ(CurrentDir, "C:\\DATA");
+    EXPECT_TRUE(drives.Exists('C', "ELSE/SUB/theirs.txt"));
+    EXPECT_TRUE(drives.Exists('G', "SUB/theirs.txt"));
+  }
+}
+
+// The folder on screen goes while the dialog is open: the next reading shows
+// the nearest folder still there, and what the user does acts there.
+TEST_F(FileOpenOperations, AFolderGoneWhileOpenIsReadAsTheNearestFolderStillThere) {
+  drives.MakeFolder('C', "DATA/SHOWN/DEEP");
+  TMyFileOpenDialog& d = Dialog();
+  d.EnterDirectory("C:\\DATA\\SHOWN\\DEEP");
+  fs::remove_all(drives.Linux('C', "DATA/SHOWN"));
+  d.FilterComboBox1->Choose(1);
+  EXPECT_EQ(Shown(), "C:\\DATA");
+  EXPECT_EQ(Listed(), Names{"LIST.SFV"});
+  Answer("NEW");
+  d.PopupMenuNewFolder->Click();
+  EXPECT_TRUE(drives.Exists('C', "DATA/NEW"));
+  Choose("LIST.SFV");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(d.FileName, "C:\\DATA\\LIST.SFV");
 }
 
 TEST_F(FileOpenOperations, RenameChangesLetterCaseButNeverReplaces) {
