@@ -469,8 +469,7 @@ bool TForm1::CreateBadFileLog() {
   const std::string name = Edit2->Text();
   const int rc = LogFile.Create(name);
   if (rc == 0) return true;
-  ui::ErrorBox("Unable to create Logfile :" + name + "\r" + "Error Code :" + NumberToString(rc) + " " +
-               ErrorCodeText(rc));
+  ui::ErrorBox("Unable to create Logfile :" + name + "\r" + ErrorCodeLine(rc));
   return false;
 }
 
@@ -479,9 +478,7 @@ void TForm1::WriteBadFileLog() {
   std::string lines;
   for (const std::string& name : InfoData.lbBadFiles.Items()) lines += name + "\r\n";
   const int rc = LogFile.Write(lines);
-  if (rc != 0)
-    ui::ErrorBox("Unable to write Logfile :" + Edit2->Text() + "\r" + "Error Code :" + NumberToString(rc) + " " +
-                 ErrorCodeText(rc));
+  if (rc != 0) ui::ErrorBox("Unable to write Logfile :" + Edit2->Text() + "\r" + ErrorCodeLine(rc));
 }
 
 bool TForm1::RunAndTellCancelled() {

@@ -8,5 +8,5 @@
 // found good and the settings ask for it. Otherwise an empty marker folder is
 // taken away, whatever kept a name from being confirmed: a bad, wrongly sized,
 // missing, unreadable or skipped file, one not selected, or a run that
-// stopped before it. GUI thread only.
+// stopped before it; an error box tells when it cannot be. GUI thread only.
 void SettleMarkerFolder(int listNames);

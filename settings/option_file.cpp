@@ -13,6 +13,7 @@
 #include "platform/ui/modal.h"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 TOptionRecord OptionRecord;
@@ -176,10 +177,9 @@ void ShowFailure(const std::string& text, int code, const char* codeLabel = "Err
   ui::ErrorBox(text + '\r' + codeLabel + NumberToString(code));
 }
 
-// Writes the record beside the file, then puts it in the file's place, so a
+// Writes the bytes beside the file, then puts them in the file's place, so a
 // failed or interrupted write never leaves a short file behind.
-bool WriteOptionFile(const WriteTexts& texts) {
-  const TOptionBytes bytes = EncodeOptionRecord(OptionRecord);
+bool WriteOptionBytes(const TOptionBytes& bytes, const WriteTexts& texts) {
   dos::ReplacingFile file(OptionFilePath());
   int rc = file.Create();
   if (rc != dos::NO_ERROR) {
@@ -193,6 +193,8 @@ bool WriteOptionFile(const WriteTexts& texts) {
   ShowFailure(failedAt == dos::ReplacingFile::Stage::Close ? texts.close : texts.write, rc);
   return false;
 }
+
+bool WriteOptionFile(const WriteTexts& texts) { return WriteOptionBytes(EncodeOptionRecord(OptionRecord), texts); }
 
 // The first record of an open file; a file too short for it gives ERROR_HANDLE_EOF.
 int ReadRecord(dos::File& file, TOptionBytes& bytes) {
@@ -221,6 +223,46 @@ ui::TFont RecordFont(const TOptionRecord& record) {
   font.PointSize = size;
   font.Attributes = record.ProgramFontAttributes;
   return font;
+}
+
+// The whole record of the file, when it can be read.
+std::optional<TOptionBytes> RecordOfFile(const std::string& path) {
+  dos::File file;
+  TOptionBytes bytes{};
+  if (file.Open(path, dos::Access::Read) != dos::NO_ERROR || ReadRecord(file, bytes) != dos::NO_ERROR) return {};
+  return bytes;
+}
+
+// The entry of that name, whatever its attributes (a folder counts too).
+bool FoundEntry(const std::string& path, dos::PathInfo& info) {
+  return dos::QueryPath(path, info) == dos::NO_ERROR && info.Exists;
+}
+
+// A file of another size is offered for replacement; the program ends when
+// the user declines.
+void AskAboutSize(const dos::PathInfo& info) {
+  if (info.Entry.Size == static_cast<std::int64_t>(OptionRecordSize)) return;
+  // "diffrent" stays as users have always read it in this question.
+  const int answer = ui::MessageBox(
+      "The size of the option file is invalid, maybe it belongs to a diffrent version of TARVELO.\r"
+      "Delete the old and create a new one ?",
+      ui::BoxKind::Confirmation, ui::mbYes | ui::mbNo);
+  if (answer == ui::cmYes) {
+    if (!CreateOptionFile()) dos::Halt(0);
+  } else if (answer == ui::cmNo) {
+    ui::MessageBox("Program cannot continue without a valid option file.", ui::BoxKind::Information, ui::mbOK);
+    dos::Halt(0);
+  }
+}
+
+// The settings kept beside a program whose folder cannot take the saves (a
+// read-only share, say) become the user's own file, so that none of them is
+// lost to the defaults. False when that file cannot be read.
+bool TakeOverFileBesideProgram(const std::string& beside) {
+  const std::optional<TOptionBytes> bytes = RecordOfFile(beside);
+  if (!bytes) return false;
+  if (!WriteOptionBytes(*bytes, kCreateTexts)) dos::Halt(0);
+  return true;
 }
 
 // The file is there and a save can put a new one in its place (a read-only
@@ -257,20 +299,15 @@ bool CreateOptionFile() {
 }
 
 bool CheckOptionFile() {
+  const std::string path = OptionFilePath();
   dos::PathInfo info;
-  if (dos::QueryPath(OptionFilePath(), info) != dos::NO_ERROR || !info.Exists) return false;
-  if (info.Entry.Size == static_cast<std::int64_t>(OptionRecordSize)) return true;
-  // "diffrent" stays as users have always read it in this question.
-  const int answer = ui::MessageBox(
-      "The size of the option file is invalid, maybe it belongs to a diffrent version of TARVELO.\r"
-      "Delete the old and create a new one ?",
-      ui::BoxKind::Confirmation, ui::mbYes | ui::mbNo);
-  if (answer == ui::cmYes) {
-    if (!CreateOptionFile()) dos::Halt(0);
-  } else if (answer == ui::cmNo) {
-    ui::MessageBox("Program cannot continue without a valid option file.", ui::BoxKind::Information, ui::mbOK);
-    dos::Halt(0);
+  if (!FoundEntry(path, info)) {
+    // Moved to the user's folder and none there yet: the file beside the program comes along.
+    const std::string beside = ProgramDir + kOptionFileName;
+    if (beside == path || !FoundEntry(beside, info)) return false;
+    if (info.Entry.Size == static_cast<std::int64_t>(OptionRecordSize)) return TakeOverFileBesideProgram(beside);
   }
+  AskAboutSize(info);
   return true;
 }
 

@@ -75,7 +75,10 @@ std::string MarkerFolderName();
 // an error box) when it cannot be written.
 bool CreateOptionFile();
 // Whether the file exists; a file of another size is offered for replacement
-// and the program ends when the user declines.
+// and the program ends when the user declines. When the file belongs in the
+// user's folder and is not there yet, a readable file of the record's size
+// beside the program is copied there (true), and one of another size beside
+// the program is offered for replacement in the same way.
 bool CheckOptionFile();
 // Reads the file (creating it on a first start) and builds ProgramFont.
 void ReadOptionFile();

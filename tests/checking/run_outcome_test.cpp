@@ -1,7 +1,8 @@
 // Both runs over a folder with two files whose names differ only in case and
 // a file that turns into a pipe: each row reads exactly the file it names,
 // and a run that could not confirm every name of the list takes an empty
-// marker folder away, unless the user cancelled it.
+// marker folder away, unless the user cancelled it, and says so when it
+// cannot.
 
 #include "run_harness.h"
 #include "run_rows.h"
@@ -11,6 +12,7 @@
 #include "base/run_state.h"
 #include "platform/dos/result_codes.h"
 #include "platform/ui/application.h"
+#include "support/bind_mount.h"
 #include "support/faulty_file_system.h"
 
 #include <QCryptographicHash>
@@ -272,6 +274,94 @@ TEST(RunOutcome, EachRowReadsExactlyItsFileAndOnlyARunThatConfirmedEveryNameKeep
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_EQ(h.drive.Exists("ALL_OK"), c.marker);
   }
+}
+
+// A run over good.bin and bad.bin (its stored checksum wrong) in the current
+// folder, with a marker folder ALL_OK left from an earlier good run.
+class StaleMarker {
+ public:
+  explicit StaleMarker(std::uint8_t mode) {
+    ChecksumMode = mode;
+    OptionRecord.CreateDirMessage = true;
+    OptionRecord.DirMessage = "ALL_OK";
+    h.drive.WriteFile("good.bin", "good");
+    h.drive.WriteFile("bad.bin", "bad");
+    for (const auto& [name, stored] : {std::pair{"good.bin", "good"}, std::pair{"bad.bin", "not bad"}}) {
+      InfoData.lbPreStoredFilename.Add(name);
+      InfoData.lbPreStoredChecksum.Add(mode == 1 ? Crc(stored) : Md5(stored));
+      InfoData.lbSelectedFiles.Add(name);
+    }
+  }
+  // The marker, empty or holding the file named.
+  void Marker(const char* inside) {
+    std::filesystem::create_directory(h.drive.Linux("ALL_OK"));
+    if (*inside != '\0') h.drive.WriteFile(std::string("ALL_OK/") + inside, "");
+  }
+  Texts Run() {
+    if (ChecksumMode == 1)
+      h.form4.RunCheck();
+    else
+      h.md5Form.RunCheck();
+    EXPECT_EQ(BadCount, 0);
+    Texts boxes;
+    for (const ui::ModalShowing& box : h.boxes) boxes.push_back(box.text);
+    return boxes;
+  }
+  std::string Refused(const std::string& reason) const {
+    return "Unable to remove Directory :" + h.drive.Os2("ALL_OK") + "\r" + reason;
+  }
+
+  RunHarness h;
+};
+
+// A folder that refuses the marker's removal (a read-only mount, no write
+// permission): an empty marker stays, and the user is told in one error box;
+// one that holds anything is the user's and stays silently, as does a
+// missing one.
+TEST(RunOutcome, AStaleEmptyMarkerThatCannotBeRemovedIsTold) {
+  const std::string readOnly = "Error Code :150 The media is write protected.";
+  const std::string denied = "Error Code :5 Access is denied.";
+  struct Case {
+    const char* what;
+    std::uint8_t mode;
+    int refusal;
+    const char* marker;  // nullptr: none, "": an empty folder, else a file in it
+    std::string box;     // the reason told, if any
+  };
+  const Case cases[] = {
+      {"SFV, read-only, empty", 1, dos::ERROR_WRITE_PROTECT, "", readOnly},
+      {"SFV, not writable, empty", 1, dos::ERROR_ACCESS_DENIED, "", denied},
+      {"SFV, read-only, holds a file", 1, dos::ERROR_WRITE_PROTECT, "note.txt", {}},
+      {"SFV, read-only, holds a hidden file", 1, dos::ERROR_WRITE_PROTECT, ".keep", {}},
+      {"SFV, read-only, no marker", 1, dos::ERROR_WRITE_PROTECT, nullptr, {}},
+      {"MD5, read-only, empty", 0, dos::ERROR_WRITE_PROTECT, "", readOnly},
+      {"MD5, not writable, holds a file", 0, dos::ERROR_ACCESS_DENIED, "note.txt", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StaleMarker run(c.mode);
+    if (c.marker != nullptr) run.Marker(c.marker);
+    FaultyFileSystem faults;
+    faults.Fail(FaultyFileSystem::Op::RemoveDir, "ALL_OK", c.refusal);
+
+    const Texts boxes = run.Run();
+
+    EXPECT_EQ(faults.Calls(FaultyFileSystem::Op::RemoveDir, "ALL_OK"), 1);
+    EXPECT_EQ(boxes, c.box.empty() ? Texts{} : Texts{run.Refused(c.box)});
+    for (const ui::ModalShowing& box : run.h.boxes) EXPECT_EQ(box.boxKind, ui::BoxKind::Error);
+    EXPECT_EQ(run.h.drive.Exists("ALL_OK"), c.marker != nullptr);
+  }
+}
+
+// The same on a real read-only mount, where the system says why.
+TEST(RunOutcome, AStaleMarkerOnAReadOnlyMountIsTold) {
+  StaleMarker run(1);
+  run.Marker("");
+  const BindMount mount(run.h.drive.Root(), run.h.drive.Root(), true);
+  if (!mount.Made()) GTEST_SKIP() << "no mount can be made here";
+
+  EXPECT_EQ(run.Run(), Texts{run.Refused("Error Code :150 The media is write protected.")});
+  EXPECT_TRUE(run.h.drive.Exists("ALL_OK"));
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include "checking/timer_mode.h"
 #include "checking/timer_window.h"
 #include "base/utilities.h"
+#include "platform/dos/result_codes.h"
 #include "settings/option_file.h"
+#include "support/faulty_file_system.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,35 @@ TEST_F(TimerRunTest, APassMarksTheGoodFoldersAndLeavesTheOthers) {
   EXPECT_EQ(host_.timerStarts, 1);
   EXPECT_FALSE(timerForm_.WindowOpen());
   EXPECT_EQ(timerForm_.Label1->Caption(), "C:\\TREE\\MD5\\list.md5");
+}
+
+// A marker that appeared while a list's run went on and that the folder
+// will not give up is told as a pass tells its other failures: in a box that
+// waits for the user, after which the pass goes on with the next list.
+TEST_F(TimerRunTest, AMarkerThatCannotBeRemovedIsToldAndThePassGoesOn) {
+  TempDrive& drive = harness_.drive;
+  drive.WriteFile("TREE/BAD/abc.txt", "abd");
+  drive.WriteFile("TREE/BAD/list.sfv", "abc.txt 352441C2\r\n");
+  drive.WriteFile("TREE/GOOD/abc.txt", "abc");
+  drive.WriteFile("TREE/GOOD/list.sfv", "abc.txt 352441C2\r\n");
+  OptionRecord.TimerPath = "C:\\TREE";
+  OptionRecord.DirMessage = "ALL_OK";
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.TimerEnabled = true;
+  FaultyFileSystem faults;
+  faults.BeforeRead("C:\\TREE\\BAD\\abc.txt",
+                    [&drive] { std::filesystem::create_directory(drive.Linux("TREE/BAD/ALL_OK")); });
+  faults.Fail(FaultyFileSystem::Op::RemoveDir, "C:\\TREE\\BAD\\ALL_OK", dos::ERROR_WRITE_PROTECT);
+
+  mode_.Timer1OnTimer();
+
+  ASSERT_EQ(harness_.boxes.size(), 1u);
+  EXPECT_EQ(harness_.boxes[0].boxKind, ui::BoxKind::Error);
+  EXPECT_EQ(harness_.boxes[0].text,
+            "Unable to remove Directory :C:\\TREE\\BAD\\ALL_OK\rError Code :150 The media is write protected.");
+  EXPECT_TRUE(drive.Exists("TREE/GOOD/ALL_OK"));
+  EXPECT_EQ(harness_.runWindows, 2);
+  EXPECT_EQ(host_.timerStarts, 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -42,6 +43,12 @@ const std::string kSizeQuestion =
 std::string Bytes(const TOptionRecord& record) {
   const TOptionBytes bytes = EncodeOptionRecord(record);
   return std::string(bytes.begin(), bytes.end());
+}
+
+TOptionRecord RecordOf(const std::string& text) {
+  TOptionBytes bytes{};
+  std::copy_n(text.begin(), std::min(text.size(), bytes.size()), bytes.begin());
+  return DecodeOptionRecord(bytes);
 }
 
 ui::TFont DefaultFont() {
@@ -433,7 +440,8 @@ TEST_F(OptionFileTest, AnInstalledProgramKeepsTheSettingsInTheUsersFolderEvenWhe
 }
 
 // A program kept in ~/bin: the settings beside it are used when they can be
-// saved again, installed or not; otherwise they live in the user's folder.
+// saved again, installed or not; otherwise they live in the user's folder,
+// which starts from them.
 TEST_F(OptionFileTest, AWritableOptionFileBesideAnInstalledProgramIsUsed) {
   struct Case {
     const char* name;
@@ -456,15 +464,139 @@ TEST_F(OptionFileTest, AWritableOptionFileBesideAnInstalledProgramIsUsed) {
     OptionRecord = TOptionRecord{};
 
     ASSERT_FALSE(Halted(ReadOptionFile));
-    EXPECT_EQ(OptionRecord.TimerMinutes, c.beside ? 7 : 30);
+    EXPECT_EQ(OptionRecord.TimerMinutes, 7);
     OptionRecord.TimerMinutes = 9;
     ASSERT_FALSE(Halted(SaveOptionFile));
 
+    const std::string saved = Bytes(OptionRecord);
     mine.TimerMinutes = c.beside ? 9 : 7;
     EXPECT_TRUE(drive_.ReadFile(beside) == Bytes(mine)) << "the file beside the program";
-    EXPECT_EQ(drive_.Exists(std::string("CONF-") + c.name + "/tarvelo/OptionFile.OPT"), !c.beside);
+    const std::string users = std::string("CONF-") + c.name + "/tarvelo/OptionFile.OPT";
+    ASSERT_EQ(drive_.Exists(users), !c.beside);
+    if (!c.beside) {
+      EXPECT_TRUE(drive_.ReadFile(users) == saved) << "the user's file";
+    }
   }
+  EXPECT_TRUE(boxes_.empty());
 }
+
+// The case: a copy of the settings kept on a read-only mount beside
+// the program. The user's folder starts from it, silently, and takes the saves.
+TEST_F(OptionFileTest, SettingsBesideAReadOnlyProgramFolderComeAlongIntoTheUsersFolder) {
+  SetDefaultOptions();
+  TOptionRecord mine = OptionRecord;
+  mine.DirMessage = "MINE";
+  mine.TimerMinutes = 7;
+  WriteOptionFile(Bytes(mine));
+  OptionRecord = TOptionRecord{};
+  const ReadOnlyFolder program(drive_.Linux("PROG"));
+  if (!program.Made()) GTEST_SKIP() << "the folder stays writable here";
+  const ScopedEnv config("XDG_CONFIG_HOME", drive_.Linux("CONF"));
+
+  ASSERT_FALSE(Halted(ReadOptionFile));
+  EXPECT_EQ(OptionRecord, mine);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(drive_.ReadFile("CONF/tarvelo/OptionFile.OPT") == Bytes(mine));
+
+  OptionRecord.TimerMinutes = 9;
+  ASSERT_FALSE(Halted(SaveOptionFile));
+  ASSERT_FALSE(Halted(ReadOptionFile));  // the next start
+  EXPECT_EQ(OptionRecord.TimerMinutes, 9);
+  EXPECT_TRUE(FileBytes() == Bytes(mine)) << "the file beside the program";
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// What the user's folder starts from when the settings must live there and
+// none are there yet. The program is installed and its file beside it is
+// read-only, so that the settings move whoever runs the test.
+enum class UsersFile { None, Defaults, Beside, Kept };
+
+struct MovedCase {
+  const char* name;
+  std::optional<std::string> beside;  // the file beside the program
+  std::optional<std::string> users;   // the file already in the user's folder
+  bool besideUnreadable;
+  int answer;
+  bool halts;
+  std::vector<Box> boxes;
+  UsersFile after;
+};
+void PrintTo(const MovedCase& c, std::ostream* out) { *out << c.name; }
+
+class OptionFileMoved : public OptionFileTest, public testing::WithParamInterface<MovedCase> {
+ protected:
+  std::string Defaults() {
+    SetDefaultOptions();
+    const std::string bytes = Bytes(OptionRecord);
+    OptionRecord = TOptionRecord{};
+    return bytes;
+  }
+};
+
+TEST_P(OptionFileMoved, TheUsersFolderStartsFromAValidFileBesideTheProgram) {
+  const auto& c = GetParam();
+  const std::string defaults = Defaults();
+  const ScopedEnv config("XDG_CONFIG_HOME", drive_.Linux("CONF"));
+  const std::string beside = "inst/bin/OptionFile.OPT";
+  const std::string users = "CONF/tarvelo/OptionFile.OPT";
+  drive_.WriteFile("inst/bin/keep", "");
+  ProgramDir = drive_.Os2("inst\\bin\\");
+  if (c.beside) {
+    drive_.WriteFile(beside, *c.beside);
+    ASSERT_EQ(chmod(drive_.Linux(beside).c_str(), 0444), 0);
+  }
+  if (c.users) drive_.WriteFile(users, *c.users);
+  answer_ = c.answer;
+
+  bool halted = false;
+  {
+    FaultyFileSystem faults;
+    if (c.besideUnreadable) faults.Fail(Op::Open, drive_.Os2(beside), dos::ERROR_ACCESS_DENIED);
+    halted = Halted(ReadOptionFile);
+  }
+
+  EXPECT_EQ(halted, c.halts);
+  EXPECT_EQ(boxes_, c.boxes);
+  ASSERT_EQ(drive_.Exists(users), c.after != UsersFile::None);
+  if (c.after != UsersFile::None) {
+    const std::string expected =
+        c.after == UsersFile::Defaults ? defaults : c.after == UsersFile::Beside ? *c.beside : *c.users;
+    EXPECT_TRUE(drive_.ReadFile(users) == expected) << "the user's file";
+    if (!c.halts) {
+      EXPECT_EQ(OptionRecord, RecordOf(expected)) << "the settings read";
+    }
+  }
+  if (c.beside) {
+    EXPECT_TRUE(drive_.ReadFile(beside) == *c.beside) << "the file beside the program";
+  }
+  EXPECT_FALSE(drive_.Exists(users + ".new"));
+}
+
+TOptionRecord Mine(std::int32_t minutes) {
+  TOptionRecord record;
+  record.DirMessage = "MINE";
+  record.TimerMinutes = minutes;
+  return record;
+}
+
+const Box kCreatedBox{ui::BoxKind::Information, kCreated};
+const Box kSizeBox{ui::BoxKind::Confirmation, kSizeQuestion};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionFileMoved,
+    testing::Values(
+        MovedCase{"Valid", Bytes(Mine(7)), {}, false, ui::cmYes, false, {}, UsersFile::Beside},
+        // A valid file is copied byte for byte, whatever it holds.
+        MovedCase{"AnyContent", std::string(2850, '\x05'), {}, false, ui::cmYes, false, {}, UsersFile::Beside},
+        MovedCase{"UsersFileThere", Bytes(Mine(7)), Bytes(Mine(5)), false, ui::cmYes, false, {}, UsersFile::Kept},
+        MovedCase{"NoFileBeside", {}, {}, false, ui::cmYes, false, {kCreatedBox}, UsersFile::Defaults},
+        MovedCase{"Unreadable", Bytes(Mine(7)), {}, true, ui::cmYes, false, {kCreatedBox}, UsersFile::Defaults},
+        MovedCase{"WrongSizeYes", std::string(2849, '\x07'), {}, false, ui::cmYes, false, {kSizeBox, kCreatedBox},
+                  UsersFile::Defaults},
+        MovedCase{"WrongSizeNo", std::string(2849, '\x07'), {}, false, ui::cmNo, true,
+                  {kSizeBox, {ui::BoxKind::Information, "Program cannot continue without a valid option file."}},
+                  UsersFile::None}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(OptionFileTest, AProgramInItsBuildFolderKeepsTheSettingsBesideItself) {
   const ScopedEnv config("XDG_CONFIG_HOME", drive_.Linux("CONF"));
