@@ -3,7 +3,7 @@
 // and a run that could not confirm every name of the list takes an empty
 // marker folder away, unless the user cancelled it.
 
-#include "run_harness.h"
+#include "support/run_harness.h"
 #include "run_rows.h"
 
 #include "base/data_store.h"
