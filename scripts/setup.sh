@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev zlib1g-dev
   cksfv rhash coreutils
   fonts-dejavu-core
+  # the window tests on a real Wayland compositor (scripts/with_weston.sh)
+  weston qt6-wayland
 )
 packages+=("$@")
 

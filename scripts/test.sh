@@ -19,6 +19,7 @@ checks=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARVELO_
 cmake -S . -B build/sanitize "${checks[@]}" -DTARVELO_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
 # Qt's and fontconfig's caches live for the whole process; leaks are the fuzz targets' business.
+# The Wayland window tests (label "wayland") start a headless weston of their own.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 

@@ -7,6 +7,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/replaceable.h"
+#include "platform/ui/window_system.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -453,8 +454,13 @@ TWindowState TForm::WindowState() const {
 }
 
 void TForm::SetWindowState(TWindowState state) {
+  const bool restoring = windowState_ == TWindowState::Minimized && state != TWindowState::Minimized;
   windowState_ = state;
-  if (Widget()->isVisible()) ShowInState();
+  if (!Widget()->isVisible()) return;
+  // Where the windowing system leaves a minimised window minimised whatever the
+  // program asks, a window shown anew comes back.
+  if (restoring && !MinimisedWindowsRestorable()) Widget()->hide();
+  ShowInState();
 }
 
 int TForm::ShowModal() {

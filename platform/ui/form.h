@@ -88,7 +88,8 @@ class TForm : public TControl {
   bool Modal() const { return modal_; }
   // Minimising and restoring a shown window keeps it open: no set-up or
   // OnShow handler runs again. A state set before the window shows applies
-  // when it shows.
+  // when it shows. Where the windowing system does not restore a minimised
+  // window (Wayland), restoring shows the window anew.
   TWindowState WindowState() const;
   void SetWindowState(TWindowState state);
 

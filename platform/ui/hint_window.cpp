@@ -1,6 +1,7 @@
 #include "platform/ui/hint_window.h"
 
 #include "platform/ui/qt_convert.h"
+#include "platform/ui/window_system.h"
 #include "platform/dos/state_reset.h"
 
 #include <QAbstractItemView>
@@ -107,10 +108,14 @@ void THintWindow::ShowHintWindow(const TRect& rect, const std::string& text) {
     r.Bottom += dy;
     r.Top += dy;
   };
-  if (r.Right > screen.width()) shift(screen.width() - r.Right, 0);
-  if (r.Top > screen.height()) shift(0, screen.height() - r.Top);
-  if (r.Left < 0) shift(-r.Left, 0);
-  if (r.Bottom < 0) shift(0, -r.Bottom);
+  // Where the program knows no window's place on the screen, positions are
+  // its parent window's, and the compositor keeps the hint on the screen.
+  if (ScreenPositionsKnown()) {
+    if (r.Right > screen.width()) shift(screen.width() - r.Right, 0);
+    if (r.Top > screen.height()) shift(0, screen.height() - r.Top);
+    if (r.Left < 0) shift(-r.Left, 0);
+    if (r.Bottom < 0) shift(0, -r.Bottom);
+  }
   bounds_ = r;
   surface_->setGeometry(screen.left() + r.Left, screen.top() + screen.height() - r.Top, r.Right - r.Left,
                         r.Top - r.Bottom);

@@ -7,7 +7,9 @@
 //
 // Screen positions are the program's: x to the right, y upward from the
 // lower-left corner of the screen; a window's rectangle on the screen is Left,
-// Bottom, Right, Top with Right and Top outside it.
+// Bottom, Right, Top with Right and Top outside it. Where the windowing system
+// tells a program no window's place (Wayland), they are counted from the
+// window the hint belongs to, as Qt reports it there.
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/component.h"
@@ -33,8 +35,8 @@ class THintWindow : public TObject {
 
   // Shows the window over rect with text: takes the text, moves the window
   // back inside the screen where it sticks out (left and bottom edges not below
-  // 0, right and top edges not beyond the screen's width and height), paints it
-  // and shows it. The application passes a rectangle whose Left and Bottom are
+  // 0, right and top edges not beyond the screen's width and height; where
+  // window places are unknown the compositor does that), paints it and shows it. The application passes a rectangle whose Left and Bottom are
   // at the pointer and whose size fits the text in the window's font.
   virtual void ShowHintWindow(const TRect& rect, const std::string& text);
   // Paints rect of the window. This one: the body in the hint colour with an

@@ -1,7 +1,7 @@
 // The CRC-32 run, driven through its real window: the worker reads real files
 // on a temporary drive while the window is shown modally.
 
-#include "run_harness.h"
+#include "support/run_harness.h"
 #include "run_rows.h"
 
 #include "base/data_store.h"

@@ -1,7 +1,7 @@
 // The main window driven as a person drives it: load a list or choose a
 // target, select, run, and the follow-up, with the program's own windows.
 
-#include "run_harness.h"
+#include "support/run_harness.h"
 #include "run_rows.h"
 
 #include "checking/bad_files_window.h"

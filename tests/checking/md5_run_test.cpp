@@ -1,6 +1,6 @@
 // The MD5 run in the GUI thread, driven through its real window.
 
-#include "run_harness.h"
+#include "support/run_harness.h"
 #include "run_rows.h"
 
 #include "base/data_store.h"

@@ -3,7 +3,7 @@
 // nothing more: no further row, no list written, no marker folder made or
 // taken away, no bad file renamed or deleted.
 
-#include "run_harness.h"
+#include "support/run_harness.h"
 #include "run_rows.h"
 
 #include "checking/main_window.h"

@@ -4,7 +4,7 @@
 // marker folder away, unless the user cancelled it, and says so when it
 // cannot.
 
-#include "run_harness.h"
+#include "support/run_harness.h"
 #include "run_rows.h"
 
 #include "base/data_store.h"

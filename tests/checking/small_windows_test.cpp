@@ -4,7 +4,7 @@
 #include "checking/missing_files_window.h"
 #include "checking/progress_window.h"
 
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 #include "support/played_sounds.h"
 #include "support/user_input.h"
 #include "support/window_fit.h"

@@ -1,6 +1,6 @@
 #include "checking/status_rows.h"
 
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 #include "support/played_sounds.h"
 #include "support/temp_drive.h"
 

@@ -1,7 +1,7 @@
 // A timer pass over a tree with the program's own run windows: the good
 // folders get the marker, the others stay as they were.
 
-#include "run_harness.h"
+#include "support/run_harness.h"
 
 #include "checking/timer_mode.h"
 #include "checking/timer_window.h"

@@ -8,8 +8,10 @@
 #include <memory>
 
 // Every test binary runs with a QApplication on the offscreen platform, so that
-// window tests need no display and one main serves all of them. A modal window
-// or message box that no test answers fails the test instead of waiting forever.
+// window tests need no display and one main serves all of them; the Wayland
+// tests get theirs from QT_QPA_PLATFORM (scripts/with_weston.sh). A modal
+// window or message box that no test answers fails the test instead of waiting
+// forever.
 // The application is the program's own kind, so that an exception escaping a
 // handler meets the program root's handler as it would in the program.
 int main(int argc, char** argv) {

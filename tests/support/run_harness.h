@@ -3,7 +3,7 @@
 // modal driver that lets a run go to its end and then answers its window, and
 // a file system that can hold a reader inside one file until the test lets go.
 
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 
 #include "checking/bug_report.h"
 #include "checking/checking_window.h"
