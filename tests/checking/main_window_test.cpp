@@ -596,10 +596,12 @@ TEST_F(MainWindowTest, AListsFolderGoneBesideItsCaseTwinIsNeitherCheckedNorActed
       {"SFV, gone while the run's window waits", "list.sfv", kSfv, false, true, "abd", true, 1,
        cannotOpen + drive.Os2("LIST\\list.sfv")},
   };
-  auto twin = [&] {
+  auto twin = [&] {  // its entries, a file with its bytes
     std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(drive.Linux("list")))
-      entries.push_back(entry.path().filename().string() + (entry.is_regular_file() ? "=" + drive.ReadFile("list/" + entry.path().filename().string()) : ""));
+    for (const auto& entry : std::filesystem::directory_iterator(drive.Linux("list"))) {
+      const std::string name = entry.path().filename().string();
+      entries.push_back(entry.is_regular_file() ? name + "=" + drive.ReadFile("list/" + name) : name);
+    }
     std::sort(entries.begin(), entries.end());
     return testing::PrintToString(entries);
   };

@@ -445,6 +445,30 @@ class FileOpenOperations : public FileOpenDialog {
       return static_cast<int>(ui::cmOK);
     });
   }
+  // One showing of the dialog: the folder and the entries it shows, and
+  // "~Delete" on SUB answered Yes where SUB is listed.
+  struct Seen {
+    std::string shown;
+    Names listed;
+  };
+  Seen ShowAndDeleteSub() {
+    TMyFileOpenDialog& d = Dialog();
+    Seen seen;
+    ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+      if (showing.kind == ui::ModalShowing::Kind::MessageBox) {
+        boxes.push_back(showing.text);
+        return static_cast<int>(ui::cmYes);
+      }
+      seen = {Shown(), Listed()};
+      if (std::find(seen.listed.begin(), seen.listed.end(), "SUB") != seen.listed.end()) {
+        Select("SUB");
+        d.MenuPopupDelete->Click();
+      }
+      return static_cast<int>(ui::cmCancel);
+    });
+    d.Execute();
+    return seen;
+  }
   std::vector<std::string> boxes, questions;
   std::unique_ptr<ui::ScopedModalDriver> driver_;
 };
@@ -604,22 +628,9 @@ TEST_F(FileOpenOperations, AShowingWhoseFolderWentListsTheNearestFolderStillTher
     d.EnterDirectory("C:\\DATA\\SHOWN");
     fs::remove_all(drives.Linux('C', "DATA/SHOWN"));
     ASSERT_EQ(dos::ChangeDir(elsewhere), 0);  // a list loaded meanwhile
-    std::string shown;
-    Names listed;
-    ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
-      if (showing.kind == ui::ModalShowing::Kind::MessageBox) return static_cast<int>(ui::cmYes);
-      shown = Shown();
-      listed = Listed();
-      const Names& rows = Listed();
-      if (std::find(rows.begin(), rows.end(), "SUB") != rows.end()) {
-        Select("SUB");
-        d.MenuPopupDelete->Click();
-      }
-      return static_cast<int>(ui::cmCancel);
-    });
-    d.Execute();
-    EXPECT_EQ(shown, "C:\\DATA");
-    EXPECT_EQ(listed, Names{"LIST.SFV"});
+    const Seen seen = ShowAndDeleteSub();
+    EXPECT_EQ(seen.shown, "C:\\DATA");
+    EXPECT_EQ(seen.listed, Names{"LIST.SFV"});
     EXPECT_EQ(CurrentDir, "C:\\DATA");
     EXPECT_TRUE(drives.Exists('C', "ELSE/SUB/theirs.txt"));
     EXPECT_TRUE(drives.Exists('G', "SUB/theirs.txt"));
@@ -671,27 +682,10 @@ class TwinOfAGoneFolder : public FileOpenOperations {
 };
 
 TEST_F(TwinOfAGoneFolder, ANewShowingReadsTheNearestFolderByItsExactName) {
-  TMyFileOpenDialog& d = Dialog();
   ShowThenRemove();
-  std::string shown;
-  Names listed;
-  ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
-    if (showing.kind == ui::ModalShowing::Kind::MessageBox) {
-      boxes.push_back(showing.text);
-      return static_cast<int>(ui::cmYes);
-    }
-    shown = Shown();
-    listed = Listed();
-    const Names& rows = Listed();
-    if (std::find(rows.begin(), rows.end(), "SUB") != rows.end()) {
-      Select("SUB");
-      d.MenuPopupDelete->Click();
-    }
-    return static_cast<int>(ui::cmCancel);
-  });
-  d.Execute();
-  EXPECT_EQ(shown, "C:\\A");
-  EXPECT_EQ(listed, Names{"b"});
+  const Seen seen = ShowAndDeleteSub();
+  EXPECT_EQ(seen.shown, "C:\\A");
+  EXPECT_EQ(seen.listed, Names{"b"});
   EXPECT_EQ(CurrentDir, "C:\\A");
   EXPECT_EQ(Twin(), twin_);
 }
