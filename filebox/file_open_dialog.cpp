@@ -117,8 +117,7 @@ std::string NearestFolderStillThere(const std::string& folder) {
   std::optional<dos::Os2Path> path = dos::ParseFullPath(dos::ExpandPath(folder));
   if (!path) return folder;
   dos::FolderId id;
-  while (!path->Names.empty() && dos::FolderIdOf(dos::JoinOs2Path(*path), id) != dos::NO_ERROR)
-    path->Names.pop_back();
+  while (!path->Names.empty() && dos::FolderIdOf(dos::JoinOs2Path(*path), id) != dos::NO_ERROR) path->Names.pop_back();
   return dos::JoinOs2Path(*path);
 }
 
