@@ -591,8 +591,8 @@ TEST_F(MainWindowTest, AListsFolderGoneBesideItsCaseTwinIsNeitherCheckedNorActed
        cannotOpen + drive.Os2("LIST\\list.sfv")},
       {"SFV, a bad file in the twin", "list.sfv", kSfv, false, false, "abd", true, 0,
        cannotOpen + drive.Os2("LIST\\list.sfv")},
-      {"MD5, a bad file in the twin", "list.md5", md5 + "a.txt\r\n" + md5 + "b.txt\r\n", false, false, "abd", false,
-       0, cannotOpen + drive.Os2("LIST\\list.md5")},
+      {"MD5, a bad file in the twin", "list.md5", md5 + "a.txt\r\n" + md5 + "b.txt\r\n", false, false, "abd", false, 0,
+       cannotOpen + drive.Os2("LIST\\list.md5")},
       {"SFV, gone while the run's window waits", "list.sfv", kSfv, false, true, "abd", true, 1,
        cannotOpen + drive.Os2("LIST\\list.sfv")},
   };
