@@ -22,6 +22,7 @@
 #include "lists/list_files.h"
 #include "platform/dos/clock.h"
 #include "platform/dos/drive_map.h"
+#include "platform/dos/os2_path.h"
 #include "platform/dos/result_codes.h"
 #include "platform/dos/state_reset.h"
 #include "platform/ui/application.h"
@@ -268,6 +269,7 @@ void TForm1::COMMONFORMOUTPUT(std::uint8_t Mode) {
   }
   dos::ChangeDir(SplitFileName(source, 1));
   CurrentFolder = dos::CurrentDir();
+  listFolder_ = dos::HeldFolder(CurrentFolder);
   if (listChosen)
     CommentButton->SetEnabled(CommentBlockRead != 0);
   else if (Mode == 2)
@@ -451,18 +453,31 @@ void TForm1::NextButtonClick(ui::TObject*) {
     return;
   }
   WhileBusy([this] {
+    if (ListFolderGone()) {
+      CLEARALL();
+      return;
+    }
     InfoData.lbSelectedFiles.Clear();
     CopySelectedFiles();
     CheckFileSize = VerifyMode != 0 && FileSizeCheckBox->Enabled() && FileSizeCheckBox->Checked() ? 1 : 0;
     if (LogEnabled != 0 && !CreateBadFileLog()) return;
     const bool cancelled = RunAndTellCancelled();
     WriteBadFileLog();  // before anything can empty the list
-    BadFileAutomatics();
+    if (!ListFolderGone()) BadFileAutomatics();  // the run's window waited for the user
     if (OptionRecord.ShowStatistic && VerifyMode != 0 && !cancelled) UebersichtsForm->ShowModal();
     if (LogFile.IsOpen()) LogFile.Close();
     SetFocus();
     CLEARALL();
   });
+}
+
+// The list's folder went since it was loaded, and the box says so: its path
+// may now lead to another folder, such as a twin of another case.
+bool TForm1::ListFolderGone() {
+  if (listFolder_.StillThere()) return false;
+  const std::string list = dos::PathInFolder(listFolder_.Path(), Edit1->Text());
+  ShowListFileError(list, dos::ERROR_PATH_NOT_FOUND, VerifyMode != 0 ? lfeOpenList : lfeCreateList);
+  return true;
 }
 
 bool TForm1::CreateBadFileLog() {

@@ -122,6 +122,9 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
   bool LoadList(const std::string& path, std::uint8_t mode);
   void LoadListFromDialog();
   void ChooseTarget();
+  // True, after a box that says so, when the folder of the list loaded no
+  // longer is where it was: nothing may be checked, renamed or marked there.
+  bool ListFolderGone();
   // The log of the run's bad files: created before the run, filled after it.
   bool CreateBadFileLog();
   void WriteBadFileLog();
@@ -134,6 +137,7 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
   void WhileBusy(const std::function<void()>& handler);
 
   TTimerMode timerMode_{*this};
+  dos::HeldFolder listFolder_;                  // the list's folder as it was entered at loading
   std::map<ui::TControl*, bool> ruledEnabled_;  // what the window's states last set
   int busy_ = 0;                                // handlers at work that a timer pass must not run under
   bool passMissed_ = false;                     // a timer event came while one was at work

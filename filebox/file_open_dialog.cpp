@@ -110,12 +110,21 @@ void LoadPicture(const ui::TImageList& list, int index, ui::TBitmap& bitmap) {
   list.GetBitmap(index, bitmap);
 }
 
+// The folder's path, or where it is gone, the path of the nearest folder
+// above it still there by its exact name: a twin of another case that
+// answers to a gone folder's path is never taken for it.
+std::string NearestFolderStillThere(const std::string& folder) {
+  std::optional<dos::Os2Path> path = dos::ParseFullPath(dos::ExpandPath(folder));
+  if (!path) return folder;
+  dos::FolderId id;
+  while (!path->Names.empty() && dos::FolderIdOf(dos::JoinOs2Path(*path), id) != dos::NO_ERROR) path->Names.pop_back();
+  return dos::JoinOs2Path(*path);
+}
+
 // Makes the folder current, or where it is gone, the nearest folder above it
 // that is still there; where none is, the current folder stays.
 void EnterNearestFolder(const std::string& folder) {
-  std::optional<dos::Os2Path> path = dos::ParseFullPath(dos::ExpandPath(folder));
-  if (!path) return;
-  while (dos::ChangeDir(dos::JoinOs2Path(*path)) != dos::NO_ERROR && !path->Names.empty()) path->Names.pop_back();
+  if (dos::ChangeDir(folder) != dos::NO_ERROR) dos::ChangeDir(NearestFolderStillThere(folder));
 }
 
 }  // namespace
@@ -190,6 +199,7 @@ void TMyFileOpenDialog::Renew() {
   FilterComboBox1->SetItemIndex(0);
   Edit1->SetText("");
   TabSet1->ClearTabs();
+  readFolder_ = {};
   FileName.clear();
   FileBoxFormOnCreate(this);
 }
@@ -219,12 +229,8 @@ void TMyFileOpenDialog::FileBoxFormOnDestroy(ui::TObject*) { ClearPictures(); }
 void TMyFileOpenDialog::FileBoxFormOnSetupShow(ui::TObject*) {
   if (ProgramFont) SetFont(*ProgramFont);
   // A list loaded since the last showing made its own folder current: the
-  // shown folder becomes current again. Where it went meanwhile, the dialog
-  // shows where it now is, so that no entry of a folder that is gone stays listed.
-  const std::string shown = ShownFolder();
-  if (shown.empty() || dos::ChangeDir(shown) == dos::NO_ERROR) return;
-  EnterNearestFolder(shown);
-  EnterDirectory(dos::CurrentDir());
+  // shown folder becomes current again, where it is still there.
+  if (StillShowsItsFolder() && !ShownFolder().empty()) dos::ChangeDir(ShownFolder());
 }
 
 void TMyFileOpenDialog::FileBoxFormOnDismissDlg(ui::TObject*) {}
@@ -316,6 +322,7 @@ void TMyFileOpenDialog::ReadDirectory(const std::string& Dir) {
   // Only the first line of the display shows; the older ones go.
   BitmapListBox1->Clear();
   BitmapListBox1->InsertBitmapItem(0, shown, &FolderBitmap);
+  readFolder_ = dos::HeldFolder(shown);
   SetBusyCursor(0);
   BMPListBox->EndUpdate();
 }
@@ -374,12 +381,22 @@ std::string TMyFileOpenDialog::InShownFolder(const std::string& name) const {
   return dos::PathInFolder(ShownFolder(), name);
 }
 
+bool TMyFileOpenDialog::StillShowsItsFolder() {
+  if (ShownFolder().empty() || readFolder_.StillThere()) return true;
+  EnterDirectory(NearestFolderStillThere(ShownFolder()));
+  return false;
+}
+
+void TMyFileOpenDialog::ReadShownFolderAgain() {
+  if (StillShowsItsFolder()) ReadDirectory(CurrentDir);
+}
+
 void TMyFileOpenDialog::BMPListBoxOnItemFocus(ui::TObject*, int index) {
   if (index >= 0 && index < BMPListBox->Count()) Edit1->SetText(BMPListBox->Item(index));
 }
 
 void TMyFileOpenDialog::BMPListBoxOnItemSelect(ui::TObject*, int index) {
-  if (index < 0 || index >= BMPListBox->Count()) return;
+  if (index < 0 || index >= BMPListBox->Count() || !StillShowsItsFolder()) return;
   const std::string entry = BMPListBox->Item(index);
   const std::string path = InShownFolder(entry);
   dos::PathInfo info;
@@ -400,6 +417,7 @@ void TMyFileOpenDialog::BMPListBoxOnItemSelect(ui::TObject*, int index) {
 
 void TMyFileOpenDialog::OkButtonOnClick(ui::TObject*) {
   OkButton->SetModalResult(ui::cmNull);
+  if (!StillShowsItsFolder()) return;
   FileName = RemoveTrailingBackslash(ShownFolder()) + "\\" + Edit1->Text();
   // The typed name is looked up as it stands: "*" and "?" in it are no pattern.
   dos::PathInfo info;
@@ -422,20 +440,20 @@ void TMyFileOpenDialog::BitBtn1OnClick(ui::TObject*) {
   ReadDirectory(CurrentDir);
 }
 
-void TMyFileOpenDialog::FilterComboBox1OnChange(ui::TObject*) { ReadDirectory(CurrentDir); }
+void TMyFileOpenDialog::FilterComboBox1OnChange(ui::TObject*) { ReadShownFolderAgain(); }
 
 // ---- order and sorting ----
 
 void TMyFileOpenDialog::MenuItem2OnClick(ui::TObject*) {
   MenuItem3->SetChecked(false);
   MenuItem2->SetChecked(true);
-  ReadDirectory(CurrentDir);
+  ReadShownFolderAgain();
 }
 
 void TMyFileOpenDialog::MenuItem3OnClick(ui::TObject*) {
   MenuItem2->SetChecked(false);
   MenuItem3->SetChecked(true);
-  ReadDirectory(CurrentDir);
+  ReadShownFolderAgain();
 }
 
 // Sorts what is shown; a later reading lists in search order again, check mark or not.
@@ -449,7 +467,7 @@ void TMyFileOpenDialog::MenuItem6OnClick(ui::TObject*) {
   MenuItem5->SetChecked(false);
   MenuItem6->SetChecked(true);
   BMPListBox->SetSorted(false);
-  ReadDirectory(CurrentDir);
+  ReadShownFolderAgain();
 }
 
 // ---- folder and file operations ----
@@ -463,9 +481,9 @@ bool TMyFileOpenDialog::SelectedEntry(std::string& name) const {
 
 void TMyFileOpenDialog::PopupMenuNewFolderOnClick(ui::TObject*) {
   std::string name;
-  if (ShownFolder().empty()) return;  // nothing read: no folder to create it in
+  if (ShownFolder().empty() || !StillShowsItsFolder()) return;  // nothing read: no folder to create it in
   if (!QueryTextDialog("Create a new folder", "Please specify a new folder name :", name)) return;
-  if (!NewNameAccepted(name)) return;
+  if (!NewNameAccepted(name) || !StillShowsItsFolder()) return;  // it may go while the name is asked for
   dos::MakeDir(InShownFolder(name));  // an existing name: nothing to say
   ReadDirectory(CurrentDir);
 }
@@ -473,10 +491,11 @@ void TMyFileOpenDialog::PopupMenuNewFolderOnClick(ui::TObject*) {
 void TMyFileOpenDialog::PopupMenuRenameOnClick(ui::TObject*) {
   std::string entry;
   if (!SelectedEntry(entry)) return;  // an empty name would reach the folder itself
+  if (!StillShowsItsFolder()) return;
   std::string name = entry;
   QueryTextDialog("File Rename", "Please specify a new filename :", name);  // Cancel keeps the old name
   if (name != entry) {
-    if (!NewNameAccepted(name)) return;
+    if (!NewNameAccepted(name) || !StillShowsItsFolder()) return;  // it may go while the name is asked for
     dos::Rename(InShownFolder(entry), InShownFolder(name));  // refused when another entry has the name, in any case
   }
   ReadDirectory(CurrentDir);
@@ -484,7 +503,7 @@ void TMyFileOpenDialog::PopupMenuRenameOnClick(ui::TObject*) {
 
 void TMyFileOpenDialog::MenuPopupDeleteOnClick(ui::TObject*) {
   std::string entry;
-  if (!SelectedEntry(entry)) return;
+  if (!SelectedEntry(entry) || !StillShowsItsFolder()) return;
   // Taken before asking: what goes is the folder asked about, whatever is
   // put in its place or above it while the question is up.
   const TDirectoryTree tree(InShownFolder(entry));

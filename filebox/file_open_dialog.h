@@ -105,7 +105,15 @@ class TMyFileOpenDialog : public ui::TForm {
   // An entry by its full path in the shown folder: a bare name such as
   // "c:SUB" would name a folder of drive C's current folder instead.
   std::string InShownFolder(const std::string& name) const;
+  // True while the shown folder's path still leads to the folder read. Where
+  // it does not (gone, replaced, or only a twin of another case answers to
+  // it), the nearest folder still there is read instead and no entry of the
+  // old listing may be acted on: false.
+  bool StillShowsItsFolder();
+  // The filter, the order: the shown folder read again, or where it went, the nearest.
+  void ReadShownFolderAgain();
   int position_ = -1;               // where the next entry of the file list goes
+  dos::HeldFolder readFolder_;      // the folder the listing on screen was read from
 };
 
 extern TMyFileOpenDialog* MyFileOpenDialog;

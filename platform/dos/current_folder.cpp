@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace dos {
@@ -152,6 +154,31 @@ void LeaveFolder(const std::string& fullPath) {
     current = state.drive == gone->Drive;
   }
   if (current) EnterFolder(FindPath(JoinOs2Path(parent)));
+}
+
+int FolderIdOf(const std::string& path, FolderId& id) {
+  id = FolderId{};
+  const std::string full = ExpandPath(path);
+  std::optional<std::string> onDisk;
+  if (std::optional<SpeltPath> spelt = PathAsSpelt(full)) {
+    onDisk = spelt->Linux;
+  } else if (std::optional<Os2Path> root = ParseFullPath(full); root && root->Names.empty()) {
+    if (std::optional<Drive> drive = MappedDrive(root->Drive); drive && !drive->Target.empty()) onDisk = drive->Target;
+  }
+  struct stat st {};
+  if (!onDisk || stat(onDisk->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
+  id = FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return NO_ERROR;
+}
+
+HeldFolder::HeldFolder(const std::string& path) : path_(ExpandPath(path)) {
+  FolderId id;
+  if (FolderIdOf(path_, id) == NO_ERROR) id_ = id;
+}
+
+bool HeldFolder::StillThere() const {
+  FolderId now;
+  return id_ && FolderIdOf(path_, now) == NO_ERROR && now == *id_;
 }
 
 int QueryCurrentDir(char drive, std::string& dir) {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -222,5 +223,28 @@ std::string CurrentDir();                     // "C:\DATA", a root as "C:\"
 std::string CurrentDirOf(char drive);         // that drive's current folder
 // A path made full: drive, colon, backslash, folders; "." and ".." resolved.
 std::string ExpandPath(const std::string& path);
+
+// The folder a path leads to as the kernel resolves it (links followed),
+// every name exactly as spelt: never another case of a name, which the
+// operations above take where the exact one is missing, so that a gone
+// folder's twin of another case answers to its path. ERROR_PATH_NOT_FOUND
+// where that is no folder.
+int FolderIdOf(const std::string& path, FolderId& id);
+
+// A folder kept across a wait (a listing on screen, a list's folder between
+// loading and the run): its full path and the folder it led to when taken.
+class HeldFolder {
+ public:
+  HeldFolder() = default;
+  explicit HeldFolder(const std::string& path);
+  const std::string& Path() const { return path_; }
+  // The path still leads to that very folder: not gone, not replaced, and
+  // not answered by a twin of another case.
+  bool StillThere() const;
+
+ private:
+  std::string path_;
+  std::optional<FolderId> id_;
+};
 
 }  // namespace dos

@@ -566,6 +566,92 @@ TEST_F(MainWindowTest, AFailedVerifyTakesAnEmptyMarkerFolderAway) {
   }
 }
 
+// The list's folder LIST goes after loading, before "Next" or while the run's
+// window waits at its end, and its twin "list" of another case stays, with
+// files of the same names that the layer would find under the old path:
+// nothing of the twin is checked, renamed, deleted or marked, no list is
+// written there, and the box of a list that cannot be opened says why.
+TEST_F(MainWindowTest, AListsFolderGoneBesideItsCaseTwinIsNeitherCheckedNorActedOn) {
+  const std::string md5 = "900150983cd24fb0d6963f7d28e17f72 *";  // of "abc"
+  const std::string cannotOpen = "Cannot Open SFV File\rError Code :3\rFilename :";
+  struct Case {
+    const char* what;
+    const char* list;  // a list to verify, or a target to create
+    std::string lines;
+    bool create;
+    bool goneAfterRun;
+    const char* twinB;  // the bytes of the twin's b.txt
+    bool rename;        // else delete
+    int runs;
+    std::string box;
+  };
+  const Case cases[] = {
+      {"a new SFV list", "new.sfv", "", true, false, kGood, true, 0, "Cannot Create SFV File , Error Code 3"},
+      {"SFV, the twin's files all good", "list.sfv", kSfv, false, false, kGood, true, 0,
+       cannotOpen + drive.Os2("LIST\\list.sfv")},
+      {"SFV, a bad file in the twin", "list.sfv", kSfv, false, false, "abd", true, 0,
+       cannotOpen + drive.Os2("LIST\\list.sfv")},
+      {"MD5, a bad file in the twin", "list.md5", md5 + "a.txt\r\n" + md5 + "b.txt\r\n", false, false, "abd", false, 0,
+       cannotOpen + drive.Os2("LIST\\list.md5")},
+      {"SFV, gone while the run's window waits", "list.sfv", kSfv, false, true, "abd", true, 1,
+       cannotOpen + drive.Os2("LIST\\list.sfv")},
+  };
+  auto twin = [&] {  // its entries, a file with its bytes
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(drive.Linux("list"))) {
+      const std::string name = entry.path().filename().string();
+      entries.push_back(entry.is_regular_file() ? name + "=" + drive.ReadFile("list/" + name) : name);
+    }
+    std::sort(entries.begin(), entries.end());
+    return testing::PrintToString(entries);
+  };
+  Start();
+  OptionRecord.AutoFunctions = true;
+  OptionRecord.AutoDeleteConfirm = false;
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.DirMessage = "ALL_OK";
+  OptionRecord.ShowStatistic = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(drive.Linux("list"));
+    drive.WriteFile("LIST/a.txt", kGood);
+    drive.WriteFile("LIST/b.txt", "abd");
+    drive.WriteFile("list/a.txt", kGood);
+    drive.WriteFile("list/b.txt", c.twinB);
+    if (!c.create) {
+      drive.WriteFile(std::string("LIST/") + c.list, c.lines);
+      drive.WriteFile(std::string("list/") + c.list, c.lines);
+    }
+    const std::string before = twin();
+    OptionRecord.AutoRename = c.rename;
+    OptionRecord.AutoDeleteNoConfirm = !c.rename;
+    harness_.boxes.clear();
+    harness_.runWindows = 0;
+    harness_.atEnd = [&, gone = c.goneAfterRun] {
+      if (gone) std::filesystem::remove_all(drive.Linux("LIST"));
+      ChecksumMode == 1 ? Form4->BitBtn1->Click() : MD5Form->BitBtn1->Click();
+    };
+    if (c.create) {
+      ChooseTarget(std::string("LIST\\") + c.list, 1);
+      SelectAll();
+    } else {
+      form.RadioVerify->Click();
+      LoadList(std::string("LIST\\") + c.list);
+    }
+    ASSERT_EQ(Selected().size(), 2u);
+    if (!c.goneAfterRun) std::filesystem::remove_all(drive.Linux("LIST"));
+
+    form.NextButton->Click();
+
+    EXPECT_EQ(harness_.runWindows, c.runs);
+    EXPECT_EQ(twin(), before);
+    std::vector<std::string> boxes;
+    for (const ui::ModalShowing& box : harness_.boxes) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+    EXPECT_FALSE(form.NextButton->Enabled());  // the start state: the list is not used
+  }
+}
+
 TEST_F(MainWindowTest, TheWindowHoldsItsInputWhileAnMd5RunHandlesMessages) {
   drive.WriteFile("DATA/list.md5", "900150983cd24fb0d6963f7d28e17f72 *a.txt\r\n");
   Start();

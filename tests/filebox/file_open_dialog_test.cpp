@@ -445,6 +445,30 @@ class FileOpenOperations : public FileOpenDialog {
       return static_cast<int>(ui::cmOK);
     });
   }
+  // One showing of the dialog: the folder and the entries it shows, and
+  // "~Delete" on SUB answered Yes where SUB is listed.
+  struct Seen {
+    std::string shown;
+    Names listed;
+  };
+  Seen ShowAndDeleteSub() {
+    TMyFileOpenDialog& d = Dialog();
+    Seen seen;
+    ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+      if (showing.kind == ui::ModalShowing::Kind::MessageBox) {
+        boxes.push_back(showing.text);
+        return static_cast<int>(ui::cmYes);
+      }
+      seen = {Shown(), Listed()};
+      if (std::find(seen.listed.begin(), seen.listed.end(), "SUB") != seen.listed.end()) {
+        Select("SUB");
+        d.MenuPopupDelete->Click();
+      }
+      return static_cast<int>(ui::cmCancel);
+    });
+    d.Execute();
+    return seen;
+  }
   std::vector<std::string> boxes, questions;
   std::unique_ptr<ui::ScopedModalDriver> driver_;
 };
@@ -604,22 +628,9 @@ TEST_F(FileOpenOperations, AShowingWhoseFolderWentListsTheNearestFolderStillTher
     d.EnterDirectory("C:\\DATA\\SHOWN");
     fs::remove_all(drives.Linux('C', "DATA/SHOWN"));
     ASSERT_EQ(dos::ChangeDir(elsewhere), 0);  // a list loaded meanwhile
-    std::string shown;
-    Names listed;
-    ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
-      if (showing.kind == ui::ModalShowing::Kind::MessageBox) return static_cast<int>(ui::cmYes);
-      shown = Shown();
-      listed = Listed();
-      const Names& rows = Listed();
-      if (std::find(rows.begin(), rows.end(), "SUB") != rows.end()) {
-        Select("SUB");
-        d.MenuPopupDelete->Click();
-      }
-      return static_cast<int>(ui::cmCancel);
-    });
-    d.Execute();
-    EXPECT_EQ(shown, "C:\\DATA");
-    EXPECT_EQ(listed, Names{"LIST.SFV"});
+    const Seen seen = ShowAndDeleteSub();
+    EXPECT_EQ(seen.shown, "C:\\DATA");
+    EXPECT_EQ(seen.listed, Names{"LIST.SFV"});
     EXPECT_EQ(CurrentDir, "C:\\DATA");
     EXPECT_TRUE(drives.Exists('C', "ELSE/SUB/theirs.txt"));
     EXPECT_TRUE(drives.Exists('G', "SUB/theirs.txt"));
@@ -642,6 +653,82 @@ TEST_F(FileOpenOperations, AFolderGoneWhileOpenIsReadAsTheNearestFolderStillTher
   Choose("LIST.SFV");
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(d.FileName, "C:\\DATA\\LIST.SFV");
+}
+
+// The shown folder A\B goes while A\b, a twin of another case with its own
+// SUB, stays: the layer would find the twin under the old path. Whether the
+// dialog was shut meanwhile or stayed open, it reads A, by its exact name,
+// and nothing the user does with the old listing reaches the twin.
+class TwinOfAGoneFolder : public FileOpenOperations {
+ protected:
+  // A\B shown, then gone; the twin as it was.
+  void ShowThenRemove() {
+    fs::remove_all(drives.Linux('C', "A"));
+    for (const char* made : {"A/B/SUB/mine.txt", "A/B/mine.txt", "A/b/SUB/theirs.txt", "A/b/theirs.txt"})
+      drives.WriteFile('C', made, "x");
+    Dialog().EnterDirectory("C:\\A\\B");
+    ASSERT_EQ(Listed(), (Names{"SUB", "mine.txt"}));
+    fs::remove_all(drives.Linux('C', "A/B"));
+  }
+  // Every entry below the twin, as a text.
+  std::string Twin() {
+    Names entries;
+    for (const auto& entry : fs::recursive_directory_iterator(drives.Linux('C', "A/b")))
+      entries.push_back(fs::relative(entry.path(), drives.Linux('C', "A/b")).string());
+    std::sort(entries.begin(), entries.end());
+    return testing::PrintToString(entries);
+  }
+  const std::string twin_ = testing::PrintToString(Names{"SUB", "SUB/theirs.txt", "theirs.txt"});
+};
+
+TEST_F(TwinOfAGoneFolder, ANewShowingReadsTheNearestFolderByItsExactName) {
+  ShowThenRemove();
+  const Seen seen = ShowAndDeleteSub();
+  EXPECT_EQ(seen.shown, "C:\\A");
+  EXPECT_EQ(seen.listed, Names{"b"});
+  EXPECT_EQ(CurrentDir, "C:\\A");
+  EXPECT_EQ(Twin(), twin_);
+}
+
+TEST_F(TwinOfAGoneFolder, WhileOpenNoEntryOfTheOldListingIsActedOn) {
+  TMyFileOpenDialog& d = Dialog();
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"Delete answered Yes", [&] {
+         Select("SUB");
+         Answer("", ui::cmYes);
+         d.MenuPopupDelete->Click();
+       }},
+      {"Rename", [&] {
+         Select("SUB");
+         Answer("OTHER");
+         d.PopupMenuRename->Click();
+       }},
+      {"New Folder", [&] {
+         Answer("NEW");
+         d.PopupMenuNewFolder->Click();
+       }},
+      {"choosing", [&] { Choose("SUB"); }},
+      {"OK", [&] {
+         d.Edit1->SetText("theirs.txt");
+         d.OkButton->Click();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShowThenRemove();
+    boxes.clear();
+    d.FileName.clear();
+    c.act();
+    EXPECT_EQ(Shown(), "C:\\A");
+    EXPECT_EQ(Listed(), Names{"b"});
+    EXPECT_EQ(Twin(), twin_);
+    EXPECT_EQ(d.FileName, "");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+  }
 }
 
 TEST_F(FileOpenOperations, RenameChangesLetterCaseButNeverReplaces) {
