@@ -1,10 +1,12 @@
 #include "checking/bad_files_window.h"
 
 #include "base/data_store.h"
+#include "base/error_text.h"
 #include "base/run_state.h"
 #include "base/utilities.h"
 #include "platform/dos/file_system.h"
 #include "platform/dos/os2_path.h"
+#include "platform/dos/result_codes.h"
 #include "platform/ui/class_registry.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/pictures.h"
@@ -85,6 +87,7 @@ void TForm6::Form6OnSetupShow(ui::TObject*) {
 
 // Every showing starts from an empty view.
 void TForm6::FormShow(ui::TObject*) {
+  shownFolder_ = dos::HeldFolder(RunFolder());
   ListView1->Clear();
   ui::TBitmap badFileBitmap;
   ImageList1->GetBitmap(0, badFileBitmap);
@@ -94,8 +97,19 @@ void TForm6::FormShow(ui::TObject*) {
 void TForm6::FormClose(ui::TObject*) { InfoData.lbBadFiles.Clear(); }
 
 void TForm6::BitBtn1Click(ui::TObject*) {
-  DeleteBadFiles();
+  if (RunFolderStillShown()) DeleteBadFiles();
   SetModalResult(ui::cmOK);
 }
 
-void TForm6::BitBtn2Click(ui::TObject*) { RenameBadFiles(); }
+void TForm6::BitBtn2Click(ui::TObject*) {
+  if (RunFolderStillShown())
+    RenameBadFiles();
+  else
+    SetModalResult(ui::cmOK);
+}
+
+bool TForm6::RunFolderStillShown() {
+  if (CurrentFolder.empty() || shownFolder_.StillThere()) return true;
+  ui::ErrorBox("Unable to find Directory :" + shownFolder_.Path() + "\r" + ErrorCodeLine(dos::ERROR_PATH_NOT_FOUND));
+  return false;
+}

@@ -7,6 +7,7 @@
 // on there, whatever the current folder is by then, and a name that is not a
 // plain entry of that folder is left alone.
 
+#include "platform/dos/file_system.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image_list.h"
@@ -31,6 +32,12 @@ class TForm6 : public ui::TForm {
   ui::TListView* ListView1 = nullptr;
   ui::TImageList* ImageList1 = nullptr;
   std::uint8_t AllowActions = 0;  // 1: "Delete All" and "Rename All" enabled
+
+ private:
+  // The window waits for the user: its buttons act only while the run's
+  // folder is the one it showed, never in a case twin that took its path.
+  bool RunFolderStillShown();
+  dos::HeldFolder shownFolder_;
 };
 
 extern TForm6* Form6;

@@ -1,7 +1,9 @@
 #include "base/data_store.h"
+#include "base/error_text.h"
 #include "base/run_state.h"
 #include "checking/bad_files_window.h"
 #include "platform/dos/file_system.h"
+#include "platform/dos/result_codes.h"
 #include "platform/ui/modal.h"
 #include "support/beep_counter.h"
 #include "support/box_recorder.h"
@@ -185,6 +187,35 @@ TEST_F(BadFilesTest, DeleteAllAndRenameAllEndTheWindowWithOkAndKeepTheList) {
     return ui::cmCancel;
   });
   Form6->ShowModal();
+}
+
+// The run's folder goes while the window waits, and a twin of another case
+// takes its path: neither button touches the twin's files.
+TEST_F(BadFilesTest, ButtonsActOnlyInTheFolderTheWindowShowed) {
+  Form6->AllowActions = 1;
+  for (ui::TBitBtn* button : {Form6->DeleteButton, Form6->BitBtn2}) {
+    SCOPED_TRACE(button->Name());
+    std::filesystem::remove_all(drive_.Linux("RUN"));
+    std::filesystem::remove_all(drive_.Linux("run"));
+    for (const char* name : {"a.zip", "b.zip", "c.zip"}) drive_.WriteFile(std::string("RUN/") + name, name);
+    std::vector<std::string> boxes;
+    ui::ScopedModalDriver driver([&](ui::ModalShowing& showing) {
+      if (showing.kind == ui::ModalShowing::Kind::MessageBox) {
+        boxes.push_back(showing.text);
+        return ui::cmOK;
+      }
+      std::filesystem::rename(drive_.Linux("RUN"), drive_.Linux("gone"));
+      for (const char* name : {"a.zip", "b.zip", "c.zip"}) drive_.WriteFile(std::string("run/") + name, "twin");
+      button->Click();
+      return ui::cmNull;
+    });
+    EXPECT_EQ(Form6->ShowModal(), ui::cmOK);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Unable to find Directory :C:\\RUN\r" +
+                                               ErrorCodeLine(dos::ERROR_PATH_NOT_FOUND)}));
+    for (const char* name : {"a.zip", "b.zip", "c.zip"}) EXPECT_EQ(drive_.ReadFile(std::string("run/") + name), "twin");
+    EXPECT_FALSE(drive_.Exists("run/a.zip.BAD"));
+    std::filesystem::remove_all(drive_.Linux("gone"));
+  }
 }
 
 TEST_F(BadFilesTest, OnlyTheCloseCommandEmptiesTheList) {
