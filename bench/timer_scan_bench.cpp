@@ -1,7 +1,7 @@
 // The timer pass's search for lists (ScanFolder) over trees of folders made
 // on disk: a chain of folders one inside the other, 500 to 2000 deep
 // (TimerScan/Deep), and a bushy tree of N folders with N folders each, N from
-// 10 to 100 (TimerScan/Bushy).
+// 10 to 316 (TimerScan/Bushy; 316 makes some 100,000 folders).
 // "per_folder" is the time per folder, flat when the search grows linearly
 // with the number of folders.
 
@@ -120,7 +120,7 @@ void BM_ScanBushy(benchmark::State& state) {
   tree.MakeBush(width);
   Scan(state, tree, 1 + width + width * width, width * width);
 }
-BENCHMARK(BM_ScanBushy)->Name("TimerScan/Bushy")->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_ScanBushy)->Name("TimerScan/Bushy")->Arg(10)->Arg(30)->Arg(100)->Arg(316)->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 }  // namespace

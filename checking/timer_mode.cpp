@@ -122,11 +122,12 @@ void ScanFolder(const std::string& folder) {
       continue;
     }
     const dos::SearchRec& entry = level.entries[level.next++];
-    if ((entry.Attr & dos::faDirectory) != 0 && (entry.SymLink || entry.MountPoint)) continue;
+    if ((entry.Attr & dos::faDirectory) != 0 && entry.SymLink) continue;
     if (entry.Attr != dos::faDirectory) {
       AddListFile(Join(path, entry.Name));
       continue;
     }
+    // Refused also for the kernel's own file systems, which hold no lists.
     if (files.OpenSubfolder(level.handle, entry.Name, handle) != dos::NO_ERROR) continue;
     AppendName(path, entry.Name);
     enter(handle, entry.Name);

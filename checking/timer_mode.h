@@ -86,8 +86,9 @@ std::string TimerSearchRoot(const std::string& timerPath);
 // Adds every list file in the folder and below it to lbTimerDirs: depth-first,
 // entries in name order, a folder searched where it stands among the entries.
 // Only plain folders are searched: not hidden ones, not one reached through a
-// link, not one on another file system; a folder that cannot be read is
-// passed over. The windows handle their messages while it searches.
+// link, not one of the kernel's own file systems (proc, sysfs and their kin);
+// a folder mounted below is searched like any other, and a folder that cannot
+// be read is passed over. The windows handle their messages while it searches.
 void ScanFolder(const std::string& folder);
 // Adds the path to lbTimerDirs when its extension is ".SFV" or ".MD5" in any case.
 void AddListFile(const std::string& path);

@@ -3,6 +3,7 @@
 
 #include "platform/dos/current_folder.h"
 #include "platform/dos/file_system.h"
+#include "platform/dos/mount_table.h"
 #include "platform/dos/name_lookup.h"
 #include "platform/dos/os2_path.h"
 #include "platform/dos/result_codes.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -22,14 +22,6 @@ namespace dos {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Mount {
-  std::string Device;  // major:minor
-  std::string Root;
-  std::string Target;
-  std::string FsType;
-  std::string Source;
-};
 
 struct FoundDrive {
   std::string Target;
@@ -58,37 +50,6 @@ bool IsSystemFolder(const std::string& target) {
     if (target == prefix || target.rfind(prefix + "/", 0) == 0) return true;
   }
   return false;
-}
-
-// Mount tables write blanks, tabs, newlines and backslashes as "\ooo".
-std::string DecodeOctalEscapes(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    bool octal = text[i] == '\\' && i + 3 < text.size();
-    for (std::size_t k = 1; octal && k <= 3; ++k) octal = text[i + k] >= '0' && text[i + k] <= '7';
-    if (octal) {
-      out += static_cast<char>((text[i + 1] - '0') * 64 + (text[i + 2] - '0') * 8 + (text[i + 3] - '0'));
-      i += 3;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-std::vector<std::string> SplitFields(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> fields;
-  for (std::string field; in >> field;) fields.push_back(field);
-  return fields;
-}
-
-// "36 35 98:0 / /mnt/a rw,noatime master:1 - ext4 /dev/sda1 rw"
-std::optional<Mount> ParseMountLine(const std::string& line) {
-  std::vector<std::string> f = SplitFields(line);
-  auto dash = std::find(f.begin(), f.end(), "-");
-  if (f.size() < 6 || dash == f.end() || f.end() - dash < 3 || dash - f.begin() < 6) return std::nullopt;
-  return Mount{f[2], DecodeOctalEscapes(f[3]), DecodeOctalEscapes(f[4]), dash[1], DecodeOctalEscapes(dash[2])};
 }
 
 bool IsNetworkFs(const std::string& type) {
@@ -206,13 +167,6 @@ std::map<char, std::string> ParseDriveConfig(std::string_view text) {
     named[*letter] = NormalLinuxPath(target);
   }
   return named;
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::map<std::string, DriveKind> SystemBlockDevices() {

@@ -130,7 +130,9 @@ class FileSystem {
   // A walk over a folder tree by handles, so that a folder costs the same at
   // any depth. OpenFolder opens the folder a path names; OpenSubfolder opens
   // a folder by its name as its open parent lists it, never through a
-  // symbolic link and never onto another file system (ERROR_ACCESS_DENIED);
+  // symbolic link and never into one of the kernel's own file systems (proc,
+  // sysfs, devtmpfs, devpts, cgroup and their kin; ERROR_ACCESS_DENIED), while
+  // any other file system mounted there is entered like a folder;
   // ListFolder gives what List gives for "folder\*.*", without "." and "..".
   // IdentifyFolder tells which folder a handle has open. Close closes a
   // folder handle.

@@ -586,17 +586,17 @@ int PosixFileSystem::OpenFolder(const std::string& path, int& folder) {
 int PosixFileSystem::OpenSubfolder(int folder, const std::string& name, int& subfolder) {
   subfolder = -1;
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return ERROR_PATH_NOT_FOUND;
-  const int fd = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ELOOP && errno != ENOTDIR) return LastError();
-    struct stat st {};
-    const bool link = fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
-    return link ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND;
-  }
-  if (IsMountRoot(fd, "", false)) {
-    close(fd);
-    return ERROR_ACCESS_DENIED;
-  }
+  // Looked at through a path handle first: it neither follows a link nor
+  // sets off an automount, and the kernel's own file systems are refused
+  // before anything in them is opened.
+  const FdCloser at(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st {};
+  if (at.get() < 0 || fstat(at.get(), &st) != 0) return LastError();
+  if (S_ISLNK(st.st_mode)) return ERROR_ACCESS_DENIED;
+  if (!S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
+  if (IsMountRoot(at.get(), "", false) && IsKernelFileSystem(at.get())) return ERROR_ACCESS_DENIED;
+  const int fd = openat(at.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return LastError();
   subfolder = fd;
   return NO_ERROR;
 }

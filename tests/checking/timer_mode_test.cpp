@@ -7,6 +7,7 @@
 #include "platform/dos/file_system.h"
 #include "platform/dos/result_codes.h"
 #include "settings/option_file.h"
+#include "support/bind_mount.h"
 #include "support/box_recorder.h"
 #include "support/faulty_file_system.h"
 #include "support/fixed_clock.h"
@@ -91,26 +92,6 @@ class RecordingHost : public TTimerModeHost {
   std::function<void()> duringRun;
 };
 
-// A folder that the file system reports as mounted from elsewhere.
-class MountingFileSystem : public FaultyFileSystem {
- public:
-  explicit MountingFileSystem(std::string name) : name_(std::move(name)) {}
-  int List(const std::string& pattern, std::uint8_t mask, std::vector<dos::SearchRec>& entries) override {
-    return Mark(FaultyFileSystem::List(pattern, mask, entries), entries);
-  }
-  int ListFolder(int folder, std::uint8_t mask, std::vector<dos::SearchRec>& entries) override {
-    return Mark(FaultyFileSystem::ListFolder(folder, mask, entries), entries);
-  }
-
- private:
-  int Mark(int rc, std::vector<dos::SearchRec>& entries) const {
-    for (dos::SearchRec& e : entries)
-      if (e.Name == name_) e.MountPoint = true;
-    return rc;
-  }
-  std::string name_;
-};
-
 constexpr const char* kMarker = "ALL_OK";
 const std::string kDigest(32, 'A');
 
@@ -127,7 +108,6 @@ const std::string kDigest(32, 'A');
 //   .hidden\h.sfv              hidden folder: not searched
 //   link -> A                  a linked folder: never entered
 //   LOCKED\l.sfv               a folder that cannot be read (set per test)
-//   MNT\m.sfv                  another file system (set per test)
 //   Z\deep\z.md5               found depth-first, last
 class TimerPassTest : public ProgramTest {
  protected:
@@ -157,8 +137,6 @@ class TimerPassTest : public ProgramTest {
     std::filesystem::create_directory_symlink(drive_.Linux("TREE/A"), drive_.Linux("TREE/link"));
     drive_.WriteFile("TREE/LOCKED/l.sfv", sfv("l.txt"));
     drive_.WriteFile("TREE/LOCKED/l.txt", "l");
-    drive_.WriteFile("TREE/MNT/m.sfv", sfv("m.txt"));
-    drive_.WriteFile("TREE/MNT/m.txt", "m");
     drive_.WriteFile("TREE/Z/deep/z.md5", kDigest + " *z.txt\r\n");
     drive_.WriteFile("TREE/Z/deep/z.txt", "z");
     OptionRecord.DirMessage = kMarker;
@@ -181,13 +159,39 @@ class TimerPassTest : public ProgramTest {
 };
 
 TEST_F(TimerPassTest, SearchesTheTreeDepthFirstInNameOrderForListsOfEitherKind) {
-  MountingFileSystem fs("MNT");
+  FaultyFileSystem fs;
   fs.Fail(FaultyFileSystem::Op::List, Tree("LOCKED\\*.*"), dos::ERROR_ACCESS_DENIED);
   InfoData.lbTimerDirs.Clear();
   ScanFolder("C:\\TREE");
   EXPECT_EQ(InfoData.lbTimerDirs.Items(),
             (Strings{Tree("A\\first.sfv"), Tree("A\\second.MD5"), Tree("B\\done.sfv"), Tree("C\\old.sfv"),
                      Tree("D\\aa_broken.sfv"), Tree("D\\bb_good.sfv"), Tree("E\\bad.Sfv"), Tree("Z\\deep\\z.md5")}));
+}
+
+// Folders mounted below the searched folder are searched like any other: a
+// bind mount of a folder from elsewhere, a file system of its own. The
+// kernel's own file systems are never entered, devtmpfs among them, though
+// it tells itself a tmpfs to statfs.
+TEST_F(TimerPassTest, MountedFoldersAreSearchedButNeverTheKernelsOwnFileSystems) {
+  drive_.WriteFile("OUTSIDE/disk/sub/bound.sfv", "");
+  for (const char* folder : {"BOUND", "DEV", "PROC", "RAM", "SYS"})
+    std::filesystem::create_directories(drive_.Linux(std::string("TREE/") + folder));
+  const BindMount bound(drive_.Linux("OUTSIDE/disk"), drive_.Linux("TREE/BOUND"));
+  const FileSystemMount ram("tmpfs", drive_.Linux("TREE/RAM"), false);
+  const FileSystemMount dev("devtmpfs", drive_.Linux("TREE/DEV"));
+  const FileSystemMount proc("proc", drive_.Linux("TREE/PROC"));
+  const FileSystemMount sys("sysfs", drive_.Linux("TREE/SYS"));
+  if (!bound.Made() || !ram.Made() || !dev.Made() || !proc.Made() || !sys.Made()) GTEST_SKIP() << "no mounts here";
+  drive_.WriteFile("TREE/RAM/ram.md5", "");
+  FaultyFileSystem files;
+  InfoData.lbTimerDirs.Clear();
+  ScanFolder("C:\\TREE");
+  EXPECT_EQ(InfoData.lbTimerDirs.Items(),
+            (Strings{Tree("A\\first.sfv"), Tree("A\\second.MD5"), Tree("B\\done.sfv"), Tree("BOUND\\sub\\bound.sfv"),
+                     Tree("C\\old.sfv"), Tree("D\\aa_broken.sfv"), Tree("D\\bb_good.sfv"), Tree("E\\bad.Sfv"),
+                     Tree("LOCKED\\l.sfv"), Tree("RAM\\ram.md5"), Tree("Z\\deep\\z.md5")}));
+  for (const char* kernel : {"DEV", "PROC", "SYS"})
+    EXPECT_EQ(files.Calls(FaultyFileSystem::Op::List, Tree(kernel) + "\\*.*"), 0) << kernel;
 }
 
 // A tree deeper than the folder handles the search keeps open: every folder
@@ -304,7 +308,7 @@ TEST_F(TimerPassTest, AMarkerNameThatNamesNoFolderIsTheDefaultName) {
 }
 
 TEST_F(TimerPassTest, APassVerifiesEveryUnmarkedListAndMarksTheGoodOnes) {
-  MountingFileSystem fs("MNT");
+  FaultyFileSystem fs;
   fs.Fail(FaultyFileSystem::Op::List, Tree("LOCKED\\*.*"), dos::ERROR_ACCESS_DENIED);
   fs.Fail(FaultyFileSystem::Op::Open, Tree("D\\aa_broken.sfv"), dos::ERROR_ACCESS_DENIED);
   BoxRecorder boxes;
@@ -333,7 +337,6 @@ TEST_F(TimerPassTest, APassVerifiesEveryUnmarkedListAndMarksTheGoodOnes) {
   EXPECT_FALSE(drive_.Exists("TREE/E/ALL_OK"));
   EXPECT_FALSE(drive_.Exists("TREE/.hidden/ALL_OK"));
   EXPECT_FALSE(drive_.Exists("TREE/LOCKED/ALL_OK"));
-  EXPECT_FALSE(drive_.Exists("TREE/MNT/ALL_OK"));
   EXPECT_FALSE(drive_.Exists("TREE/F/ALL_OK"));
 
   // The next pass leaves the marked folders alone.
@@ -343,7 +346,6 @@ TEST_F(TimerPassTest, APassVerifiesEveryUnmarkedListAndMarksTheGoodOnes) {
 }
 
 TEST_F(TimerPassTest, APassEndsWithTheTimerRunningAndTheInputsDisabled) {
-  MountingFileSystem fs("MNT");
   OptionRecord.TimerPath = "C:\\TREE\\F";  // nothing to do
   mode_.Timer1OnTimer();
   EXPECT_EQ(host_.log, (Strings{"stop timer", "show window", "pause 600", "close window", "start timer",
@@ -361,7 +363,7 @@ TEST_F(TimerPassTest, WithDisableStopTimerTheTimerKeepsRunningThroughThePass) {
 }
 
 TEST_F(TimerPassTest, ATimerEventDuringAPassIsIgnored) {
-  MountingFileSystem fs("MNT");
+  FaultyFileSystem fs;
   fs.Fail(FaultyFileSystem::Op::List, Tree("LOCKED\\*.*"), dos::ERROR_ACCESS_DENIED);
   OptionRecord.DisableStopTimer = true;  // the timer keeps firing during the pass
   int nested = 0;
@@ -379,7 +381,7 @@ TEST_F(TimerPassTest, ATimerEventDuringAPassIsIgnored) {
 }
 
 TEST_F(TimerPassTest, ARelativeTimerPathIsMadeAbsoluteWhenThePassStarts) {
-  MountingFileSystem fs("MNT");
+  FaultyFileSystem fs;
   fs.Fail(FaultyFileSystem::Op::List, Tree("LOCKED\\*.*"), dos::ERROR_ACCESS_DENIED);
   ASSERT_EQ(dos::ChangeDir("C:\\"), dos::NO_ERROR);
   OptionRecord.TimerPath = "TREE";
