@@ -954,8 +954,9 @@ TEST_F(CommandLineTest, AnArgumentNamesTheListTheKernelOpens) {
       form.CLEARALL();  // the next start finds nothing selected, as a new program would
     } else {
       EXPECT_THROW(StartWith(c.argument), HaltCalled);
-      ASSERT_EQ(harness_.boxes.size(), 1u);
-      EXPECT_EQ(harness_.boxes[0].text, c.box);
+      std::vector<std::string> boxes;
+      for (const ui::ModalShowing& box : harness_.boxes) boxes.push_back(box.text);
+      EXPECT_EQ(boxes, std::vector<std::string>{c.box});
     }
     form.Close();
   }
@@ -1054,8 +1055,9 @@ TEST_F(CommandLineTest, AListWhoseFolderCannotBeEnteredIsRefused) {
         ChooseTarget(c.list, 1);
         break;
     }
-    ASSERT_EQ(harness_.boxes.size(), 1u);
-    EXPECT_EQ(harness_.boxes[0].text, "Cannot Open SFV File\rError Code :3\rFilename :" + drive.Os2(c.list));
+    std::vector<std::string> boxes;
+    for (const ui::ModalShowing& box : harness_.boxes) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot Open SFV File\rError Code :3\rFilename :" + drive.Os2(c.list)});
     EXPECT_EQ(form.Edit1->Text(), "");
     EXPECT_FALSE(form.NextButton->Enabled());
     EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 0);
