@@ -1,6 +1,7 @@
 #include "base/run_state.h"
 
 #include "platform/dos/letter_case.h"
+#include "platform/dos/os2_path.h"
 #include "platform/dos/program_path.h"
 #include "platform/dos/state_reset.h"
 #include "platform/ui/fonts.h"
@@ -41,8 +42,7 @@ std::string NumberToString(std::int32_t value) { return std::to_string(value); }
 std::string UpcaseString(const std::string& s) { return dos::UpcaseAZ(s); }
 
 std::string ProgramDirOf(const std::string& programPath) {
-  const std::size_t end = programPath.find_last_of("\\/:");
-  std::string folder = end == std::string::npos ? std::string() : programPath.substr(0, end + 1);
+  std::string folder = programPath.substr(0, dos::LastNameStart(programPath));
   if (!folder.empty() && folder.back() == '/') folder.back() = '\\';
   if (folder.empty() || folder.back() != '\\') folder += '\\';
   return folder;

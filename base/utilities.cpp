@@ -147,8 +147,7 @@ bool IsPlainFileName(std::string_view name) {
 std::string InCurrentFolder(const std::string& name) { return dos::PathInFolder(dos::CurrentDir(), name); }
 
 std::string SplitFileName(const std::string& path, std::uint8_t mode) {
-  const std::size_t cut = path.find_last_of("\\/:");
-  std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+  std::string folder = path.substr(0, dos::LastNameStart(path));
   const std::string name = path.substr(folder.size());
   if (!folder.empty() && folder.back() == '/') folder.back() = '\\';
   const std::size_t dot = name.rfind('.');

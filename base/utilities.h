@@ -96,7 +96,9 @@ bool IsPlainFileName(std::string_view name);
 std::string InCurrentFolder(const std::string& name);
 
 // Mode 1: the folder ("C:\DATA", a root keeps its backslash); mode 2: name with
-// extension; mode 3: the extension upper-cased, dot included.
+// extension; mode 3: the extension upper-cased, dot included. The name starts
+// after the last "\" or "/", or after a drive "X:" at the start: a colon
+// elsewhere belongs to the name.
 std::string SplitFileName(const std::string& path, std::uint8_t mode);
 
 namespace dos {

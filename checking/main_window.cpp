@@ -90,10 +90,10 @@ std::string CommandLineList() { return dos::Os2PathOfArgument(ui::Application()-
 
 bool HasCommandLineList() { return ui::Application() != nullptr && !ui::Application()->Parameters().empty(); }
 
-// The argument is a Linux path: one outside every drive, or with a "\" in a
-// name, has no drive path and cannot be opened as a list.
-bool CommandLineListHasDrivePath() {
-  if (!CommandLineList().empty()) return true;
+// The argument is a Linux path: one outside every drive, whose folder is not
+// there, or with a "\" in it, has no drive path and cannot be opened as a list.
+bool CommandLineListHasDrivePath(const std::string& list) {
+  if (!list.empty()) return true;
   ShowListFileError(ui::Application()->Parameters().front(), dos::ERROR_PATH_NOT_FOUND, lfeOpenList);
   return false;
 }
@@ -171,7 +171,10 @@ void TForm1::FormShow(ui::TObject*) {
   FileListBox1->SetDirectory(StartFolder);
   // A list that cannot be read has been reported by the reader; the program
   // ends as it stands, nothing saved.
-  if (HasCommandLineList() && !(CommandLineListHasDrivePath() && LoadList(CommandLineList(), 3))) dos::Halt(0);
+  if (HasCommandLineList()) {
+    commandLineList_ = CommandLineList();
+    if (!(CommandLineListHasDrivePath(commandLineList_) && LoadList(commandLineList_, 3))) dos::Halt(0);
+  }
   if (ProgramFont) SetFont(*ProgramFont);
 }
 
@@ -235,14 +238,17 @@ void TForm1::ChooseTarget() {
   STANDARD_SAVE();
   if (!SaveDialog1->Execute()) return;
   // The type chosen decides, whatever extension the typed name has.
-  ChecksumMode = SaveDialog1->FilterIndex == 1 ? 1 : 0;
-  COMMONFORMOUTPUT(2);
+  const std::uint8_t type = SaveDialog1->FilterIndex == 1 ? 1 : 0;
+  if (COMMONFORMOUTPUT(2)) ChecksumMode = type;
 }
 
 bool TForm1::LoadList(const std::string& path, std::uint8_t mode) {
   const InputHold hold(*this);
   if (!ReadChecksumFile(path)) return false;
-  COMMONFORMOUTPUT(mode);
+  if (!COMMONFORMOUTPUT(mode)) {
+    ClearStore();
+    return false;
+  }
   SelectFileBoxItems();
   return true;
 }
@@ -251,13 +257,17 @@ std::string TForm1::SourcePath(std::uint8_t mode) const {
   switch (mode) {
     case 1: return MyFileOpenDialog->FileName;
     case 2: return SaveDialog1->FileName;
-    case 3: return CommandLineList();
+    case 3: return commandLineList_;
     default: return SystemOpenDialog1->FileName;
   }
 }
 
-void TForm1::COMMONFORMOUTPUT(std::uint8_t Mode) {
+bool TForm1::COMMONFORMOUTPUT(std::uint8_t Mode) {
   const std::string source = SourcePath(Mode);
+  if (const int rc = dos::ChangeDir(SplitFileName(source, 1)); rc != dos::NO_ERROR) {
+    ShowListFileError(source, rc, lfeOpenList);
+    return false;
+  }
   const bool listChosen = Mode == 1 || Mode == 3;
   Edit1->SetText(Mode == 4 ? kTimerListName : SplitFileName(source, 2));
   if (listChosen) {
@@ -267,7 +277,6 @@ void TForm1::COMMONFORMOUTPUT(std::uint8_t Mode) {
     SetRuled(RadioCreate, true);
     SetRuled(RadioVerify, false);
   }
-  dos::ChangeDir(SplitFileName(source, 1));
   CurrentFolder = dos::CurrentDir();
   listFolder_ = dos::HeldFolder(CurrentFolder);
   if (listChosen)
@@ -284,6 +293,7 @@ void TForm1::COMMONFORMOUTPUT(std::uint8_t Mode) {
   }
   FilterButton->SetEnabled(true);
   InfoData.EditChecksum_File_Filename = SaveDialog1->FileName;
+  return true;
 }
 
 void TForm1::SetSizeBox(bool enabled, bool ticked) {
@@ -561,11 +571,12 @@ void TForm1::SetWaitPointer(bool wait) {
 
 void TForm1::UnselectFiles() { FileListBox1->SetAllSelected(false); }
 
-void TForm1::PrepareList(const std::string& path) {
+bool TForm1::PrepareList(const std::string& path) {
   SystemOpenDialog1->FileName = path;
-  COMMONFORMOUTPUT(4);
+  if (!COMMONFORMOUTPUT(4)) return false;
   SelectFileBoxItems();
   CopySelectedFiles();
+  return true;
 }
 
 void TForm1::DeleteBadFiles() { ::DeleteBadFiles(); }

@@ -29,7 +29,9 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
 
   // Mode 1: a list chosen in the file-open dialog; 2: a target chosen in the
   // save dialog; 3: the list named on the command line; 4: a list of a timer pass.
-  void COMMONFORMOUTPUT(std::uint8_t Mode);
+  // False, told in a box and with nothing changed, when the source's folder
+  // cannot be entered: a list is used only in its own folder.
+  bool COMMONFORMOUTPUT(std::uint8_t Mode);
   // Back to the start state; empties the working data store.
   void CLEARALL();
   void STANDARD_OPEN();
@@ -105,7 +107,7 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
   void SetCaption(const std::string& caption) override;
   void SetWaitPointer(bool wait) override;
   void UnselectFiles() override;
-  void PrepareList(const std::string& path) override;
+  bool PrepareList(const std::string& path) override;
   void DeleteBadFiles() override;
   void RenameBadFiles() override;
 
@@ -118,7 +120,8 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
   void SetSizeBox(bool enabled, bool ticked);
   // The source path of COMMONFORMOUTPUT's mode.
   std::string SourcePath(std::uint8_t mode) const;
-  // Reads a list into the store and shows it selected; false when it could not be read.
+  // Reads a list into the store and shows it selected; false when it could not
+  // be read or its folder entered.
   bool LoadList(const std::string& path, std::uint8_t mode);
   void LoadListFromDialog();
   void ChooseTarget();
@@ -141,6 +144,9 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
   std::map<ui::TControl*, bool> ruledEnabled_;  // what the window's states last set
   int busy_ = 0;                                // handlers at work that a timer pass must not run under
   bool passMissed_ = false;                     // a timer event came while one was at work
+  // The list named on the command line as a drive path, looked up once: its
+  // folder is found through links as they stand at the start.
+  std::string commandLineList_;
 };
 
 extern TForm1* Form1;

@@ -190,10 +190,9 @@ void TTimerMode::CheckList(const std::string& path) {
   if (IsProcessed(path)) return;
   InfoData.ClearData();
   host_.UnselectFiles();
-  // A list that cannot be read has been reported by the reader; the other
-  // lists of the tree are still checked.
-  if (ReadChecksumFile(path)) {
-    host_.PrepareList(path);
+  // A list that cannot be read, or whose folder cannot be entered, has been
+  // reported; the other lists of the tree are still checked.
+  if (ReadChecksumFile(path) && host_.PrepareList(path)) {
     CheckFileSize = 0;
     if (InfoData.lbFileNotFound.Count() == 0 && InfoData.lbSelectedFiles.Count() > 0) {
       CurrentFolder = path;

@@ -38,7 +38,8 @@ class TTimerModeHost {
   // as a timer-controlled list (its folder becomes current), its files are
   // selected, the missing names collected, the selection copied into the store.
   virtual void UnselectFiles() = 0;
-  virtual void PrepareList(const std::string& path) = 0;
+  // False when the list's folder cannot be entered (told): the list gets no run.
+  virtual bool PrepareList(const std::string& path) = 0;
   // The run of the checking window (SFV) or the MD5 window, as ChecksumMode says.
   virtual void RunCheck() = 0;
   virtual void DeleteBadFiles() = 0;

@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckPattern(first, second);
   if (size < 512) CheckMapFile(text);
   const std::string argument = dos::Os2PathOfArgument(text);
-  fuzz::Require(argument.empty() || dos::DriveOfPath(text) || dos::ParseFullPath(argument).has_value(),
+  fuzz::Require(argument.empty() || dos::ParseFullPath(argument).has_value(),
                 "a Linux path becomes a full drive path");
   return 0;
 }

@@ -278,9 +278,11 @@ void StoreListRead(TListRead& read, const std::vector<std::string>& held) {
   if (read.checksumMode >= 0) ChecksumMode = static_cast<std::uint8_t>(read.checksumMode);
 }
 
-bool IsFolder(const std::string& name) {
+// The list's entry as its folder lists it; nothing when it is not there.
+std::optional<dos::SearchRec> ListEntryOf(const std::string& name) {
   dos::PathInfo info;
-  return dos::QueryPath(name, info) == dos::NO_ERROR && info.Exists && (info.Entry.Attr & dos::faDirectory) != 0;
+  if (dos::QueryPath(name, info) != dos::NO_ERROR || !info.Exists) return std::nullopt;
+  return info.Entry;
 }
 
 // One pass over the file; a failed comment block asks for another, and the
@@ -291,15 +293,24 @@ ReadOutcome ReadListPass(const std::string& name, bool& result, std::vector<std:
   const TFileInfo file = GetFileInfo(name);
   FileInfo = file;
   result = false;
-  if (IsFolder(name)) {
+  const std::optional<dos::SearchRec> entry = ListEntryOf(name);
+  if (entry && (entry->Attr & dos::faDirectory) != 0) {
     ShowListFileError(name, dos::ERROR_ACCESS_DENIED, lfeReadFailed);
     return ReadOutcome::ReadFailed;
   }
-  if (file.Found != 0 && file.Size == 0) return ReadOutcome::Done;
+  // A link tells its target's size, and a dangling one 0: it is opened first,
+  // so that one leading nowhere is told as a missing list is.
+  const bool empty = file.Found != 0 && file.Size == 0;
+  const bool link = entry && entry->SymLink;
+  if (empty && !link) return ReadOutcome::Done;
   const int rc = read.file.Open(name, dos::Access::Read);
   if (rc != dos::NO_ERROR) {
     ShowListFileError(name, rc, lfeOpenList);
     return ReadOutcome::ReadFailed;
+  }
+  if (empty) {
+    read.file.Close();
+    return ReadOutcome::Done;
   }
   const ReadOutcome outcome = ReadListLines(read);
   if (outcome == ReadOutcome::ReadFailed) {

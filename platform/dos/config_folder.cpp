@@ -2,6 +2,7 @@
 
 #include "platform/dos/drive_map.h"
 #include "platform/dos/letter_case.h"
+#include "platform/dos/os2_path.h"
 
 #include <unistd.h>
 
@@ -36,7 +37,7 @@ bool FolderWritable(const std::string& folder) {
 bool InstalledProgramFolder(const std::string& folder) {
   std::string name = folder;
   while (!name.empty() && name.back() == '\\') name.pop_back();
-  name = name.substr(name.find_last_of("\\:") + 1);
+  name = name.substr(LastNameStart(name));
   return SameNameIgnoringCase(name, "bin");
 }
 

@@ -190,6 +190,23 @@ std::string DriveConfigPath() {
   return folder.empty() ? folder : folder + "/drives";
 }
 
+// The absolute path of what the kernel opens for a path: its folder with
+// every link followed on disk (so "lnk/.." is the parent of lnk's target),
+// its last name as given, so that a link there stays the entry named.
+std::optional<std::string> KernelPathOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") {
+    folder = path;
+    name.clear();
+  }
+  std::error_code ec;
+  const fs::path real = fs::canonical(folder, ec);
+  if (ec) return std::nullopt;
+  return name.empty() ? real.string() : JoinLinuxPath(real.string(), name);
+}
+
 struct MapState {
   std::mutex mutex;
   std::shared_ptr<const DriveMap> map;
@@ -316,15 +333,11 @@ std::string LinuxPathOf(const std::string& os2Path) {
 }
 
 std::string Os2PathOfArgument(const std::string& argument) {
-  if (DriveOfPath(argument)) return argument;
-  std::string absolute = argument;
-  if (absolute.empty() || absolute[0] != '/') {
-    std::error_code ec;
-    fs::path cwd = fs::current_path(ec);
-    if (ec) return {};
-    absolute = (cwd / argument).string();
-  }
-  return CurrentDriveMap().ToOs2(absolute).value_or(std::string());
+  // A Linux name may hold a "\", which a drive path would take for a
+  // separator; no Linux path holds a NUL.
+  if (argument.empty() || argument.find_first_of(std::string_view("\\\0", 2)) != std::string::npos) return {};
+  const std::optional<std::string> path = KernelPathOf(argument);
+  return path ? CurrentDriveMap().ToOs2(*path).value_or(std::string()) : std::string();
 }
 
 }  // namespace dos

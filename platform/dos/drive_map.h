@@ -65,8 +65,11 @@ std::optional<Drive> MappedDrive(char letter);
 // The Linux path of an OS/2 path, made full and with each name looked up
 // exactly, then without case. Empty for an unmapped drive.
 std::string LinuxPathOf(const std::string& os2Path);
-// The drive path of a Linux path from the command line (relative or absolute);
-// an OS/2 path is returned as it is. Empty when it has no drive path (see ToOs2).
+// The drive path of a Linux path from the command line, relative to the
+// working folder or absolute, whatever its first letters ("c:list.sfv" is a
+// name). Its folder is taken as the kernel finds it, links followed; its last
+// name stays as given. Empty when the folder is not there, when it holds a
+// "\", or when no drive holds it (see ToOs2).
 std::string Os2PathOfArgument(const std::string& argument);
 
 }  // namespace dos

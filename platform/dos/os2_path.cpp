@@ -36,6 +36,12 @@ std::optional<char> DriveOfPath(std::string_view path) {
   return UpperAZ(path[0]);
 }
 
+std::size_t LastNameStart(std::string_view path) {
+  const std::size_t separator = path.find_last_of("\\/");
+  if (separator != std::string_view::npos) return separator + 1;
+  return DriveOfPath(path) ? 2 : 0;
+}
+
 std::vector<std::string> ResolveNames(std::vector<std::string> base, std::string_view relative) {
   std::size_t start = 0;
   while (start <= relative.size()) {

@@ -21,6 +21,11 @@ struct Os2Path {
 // The upper-case drive letter a path starts with ("d:x" gives 'D'), if any.
 std::optional<char> DriveOfPath(std::string_view path);
 
+// Where the last name of a path starts: after its last "\" or "/", else
+// after a drive "X:" at its start, else at 0. A colon anywhere else is part of
+// a name ("C:\DATA\backup 12:00.sfv").
+std::size_t LastNameStart(std::string_view path);
+
 // The names of a path below its drive, split at "\" and "/", empty names and
 // "." dropped, ".." taking back the name before it (never above the root).
 // "base" are the names the path is relative to.

@@ -1,5 +1,6 @@
 #include "platform/dos/replacing_file.h"
 
+#include "platform/dos/os2_path.h"
 #include "platform/dos/result_codes.h"
 #include "platform/dos/text_cut.h"
 
@@ -17,7 +18,7 @@ constexpr std::size_t kLongestName = 255;
 // one name: the temporary stays in the target's folder, so that the final
 // rename replaces the target in one step.
 std::string PathWithEnding(const std::string& path, const std::string& ending) {
-  const std::size_t nameStart = path.find_last_of("\\/") + 1;  // 0 when there is no folder part
+  const std::size_t nameStart = LastNameStart(path);
   const std::string_view name = std::string_view(path).substr(nameStart);
   return path.substr(0, nameStart) + CutToBytes(name, kLongestName - ending.size()) + ending;
 }

@@ -42,4 +42,17 @@ TEST(RunState, ProgramFolderDoesNotFollowTheCurrentFolder) {
   EXPECT_EQ(ProgramDir, before);
 }
 
+TEST(RunState, ProgramFolderIsThePathUpToTheProgramsName) {
+  struct Case {
+    const char* program;
+    const char* folder;
+  } cases[] = {
+      {"C:\\OPT\\TARVELO\\TARVELO", "C:\\OPT\\TARVELO\\"},
+      {"C:\\OPT\\12:00\\tarvelo", "C:\\OPT\\12:00\\"},
+      {"C:\\OPT\\tar:velo", "C:\\OPT\\"},  // a colon is part of the name
+      {"C:TARVELO", "C:\\"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProgramDirOf(c.program), c.folder) << c.program;
+}
+
 }  // namespace

@@ -109,6 +109,33 @@ TEST(Utilities, SplitFileNameGivesFolderNameOrExtension) {
   for (const Case& c : cases) EXPECT_EQ(SplitFileName(c.path, c.mode), c.part) << c.path << " mode " << int(c.mode);
 }
 
+// Only "X:" at a path's start names a drive; any other colon is part of a
+// name, as Linux names may hold one anywhere.
+TEST(Utilities, SplitFileNameTakesAColonAfterTheDriveAsPartOfAName) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+    const char* extension;
+  } cases[] = {
+      {"C:\\DATA\\backup 2026-12-18 12:00.sfv", "C:\\DATA", "backup 2026-12-18 12:00.sfv", ".SFV"},
+      {"C:\\DATA\\c:list.sfv", "C:\\DATA", "c:list.sfv", ".SFV"},
+      {"C:\\DATA\\:list.sfv", "C:\\DATA", ":list.sfv", ".SFV"},
+      {"C:\\DATA\\list.sfv:", "C:\\DATA", "list.sfv:", ".SFV:"},
+      {"C:\\c:SUB\\a:b.x:y.sfv", "C:\\c:SUB", "a:b.x:y.sfv", ".SFV"},
+      {"C:\\12:00\\list.sfv", "C:\\12:00", "list.sfv", ".SFV"},
+      {"C:\\a:b", "C:\\", "a:b", ""},
+      {":list.sfv", "", ":list.sfv", ".SFV"},
+      {"C:LIST.SFV", "C", "LIST.SFV", ".SFV"},
+      {"C:", "C", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitFileName(c.path, 1), c.folder) << c.path;
+    EXPECT_EQ(SplitFileName(c.path, 2), c.name) << c.path;
+    EXPECT_EQ(SplitFileName(c.path, 3), c.extension) << c.path;
+  }
+}
+
 TEST(Utilities, RemoveTrailingBackslashTakesOneOff) {
   struct Case {
     const char* in;

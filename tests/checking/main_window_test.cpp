@@ -752,6 +752,31 @@ TEST_F(MainWindowTest, ATimerPassStartedFromTheSettingsMarksTheGoodFolders) {
   EXPECT_TRUE(form.LoadButton->Enabled());
 }
 
+// A timer pass over a list whose name holds a colon checks and marks the
+// list's own folder, never a folder named like the part before the colon.
+TEST_F(MainWindowTest, ATimerPassChecksAListWithAColonInItsNameInItsOwnFolder) {
+  drive.WriteFile("TREE/X/c:list.sfv", "a.txt 352441C2\r\n");
+  drive.WriteFile("TREE/X/a.txt", kGood);
+  drive.WriteFile("TREE/X/c/a.txt", "abd");
+  Start();
+  OptionRecord.TimerPath = drive.Os2("TREE");
+  OptionRecord.DirMessage = "ALL_OK";
+  OptionRecord.CreateDirMessage = true;
+  OptionRecord.AutoFunctions = true;
+  OptionRecord.AutoDeleteConfirm = false;
+  OptionRecord.AutoRename = true;
+  form.StartTimerMode();
+
+  form.Timer1->OnTimer(form.Timer1);
+  form.StopTimerMode();
+
+  EXPECT_EQ(harness_.runWindows, 1);
+  EXPECT_TRUE(drive.Exists("TREE/X/ALL_OK"));
+  EXPECT_FALSE(drive.Exists("TREE/X/c/ALL_OK"));
+  EXPECT_EQ(drive.ReadFile("TREE/X/c/a.txt"), "abd");
+  EXPECT_FALSE(drive.Exists("TREE/X/c/a.txt.BAD"));
+}
+
 // A click on the main window while a timer pass digests a file: the window
 // holds its input for the whole pass, so the store stays as the list made it,
 // the pass ends as usual and the bad list's folder gets no marker.
@@ -968,6 +993,165 @@ TEST_F(CommandLineTest, APathWithABackslashInANameIsRefused) {
     ASSERT_EQ(harness_.boxes.size(), 1u);
     EXPECT_EQ(harness_.boxes[0].text, "Cannot Open SFV File\rError Code :3\rFilename :" + argument);
     EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 0);
+    form.Close();
+  }
+}
+
+// An argument is a Linux path: relative to the working folder whatever its
+// first letters, its folder as the kernel finds it through links. What names
+// no list that can be opened is told as a missing list is, and the program ends.
+TEST_F(CommandLineTest, AnArgumentNamesTheListTheKernelOpens) {
+  namespace fs = std::filesystem;
+  drive.WriteFile("WORK/c:list.sfv", "mine.txt 352441C2\r\n");
+  drive.WriteFile("WORK/mine.txt", kGood);
+  drive.WriteFile("WORK/list.sfv", "other.txt 352441C2\r\n");
+  drive.WriteFile("WORK/other.txt", kGood);
+  drive.WriteFile("FAR/list.sfv", "far.txt 352441C2\r\n");
+  drive.WriteFile("FAR/far.txt", kGood);
+  fs::create_directories(drive.Linux("FAR/sub"));
+  fs::create_directory_symlink(drive.Linux("FAR/sub"), drive.Linux("WORK/lnk"));
+  fs::create_symlink("nowhere.sfv", drive.Linux("WORK/dangling.sfv"));
+  const auto cannotOpen = [this](int code, const std::string& name) {
+    return "Cannot Open SFV File\rError Code :" + std::to_string(code) + "\rFilename :" + name;
+  };
+  struct Case {
+    std::string argument;
+    std::string folder;    // where the list is loaded; empty when it is refused
+    std::string selected;  // the file the list names
+    std::string box;       // what a refused list is told with
+  } cases[] = {
+      {"c:list.sfv", "WORK", "mine.txt", ""},
+      {"list.sfv", "WORK", "other.txt", ""},
+      {"lnk/../list.sfv", "FAR", "far.txt", ""},
+      {drive.Os2("WORK\\list.sfv"), "", "", cannotOpen(3, drive.Os2("WORK\\list.sfv"))},
+      {"dangling.sfv", "", "", cannotOpen(2, drive.Os2("WORK\\dangling.sfv"))},
+      {"missing.sfv", "", "", cannotOpen(2, drive.Os2("WORK\\missing.sfv"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    ASSERT_EQ(dos::ChangeDir(drive.Os2("WORK")), dos::NO_ERROR);
+    harness_.boxes.clear();
+    if (c.box.empty()) {
+      StartWith(c.argument);
+      EXPECT_EQ(form.Edit1->Text(), c.argument.substr(c.argument.rfind('/') + 1));
+      EXPECT_EQ(CurrentFolder, drive.Os2(c.folder));
+      EXPECT_EQ(Selected(), std::vector<std::string>{c.selected});
+      EXPECT_TRUE(harness_.boxes.empty());
+      form.CLEARALL();  // the next start finds nothing selected, as a new program would
+    } else {
+      EXPECT_THROW(StartWith(c.argument), HaltCalled);
+      std::vector<std::string> boxes;
+      for (const ui::ModalShowing& box : harness_.boxes) boxes.push_back(box.text);
+      EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+    }
+    form.Close();
+  }
+}
+
+// A list named by the time of day, loaded by its full path while the working
+// folder holds files of the same names: the list's own folder's files are
+// checked and renamed, and the name field shows the whole name.
+TEST_F(CommandLineTest, AListWithAColonInItsNameIsCheckedInItsOwnFolder) {
+  const std::string list = "backup 2026-12-18 12:00.sfv";
+  for (const bool commandLine : {false, true}) {
+    SCOPED_TRACE(commandLine ? "command line" : "dialog");
+    drive.WriteFile("WORK/a.txt", "abd");
+    drive.WriteFile("WORK/b.txt", "abd");
+    drive.WriteFile("WORK/data/" + list, kSfv);
+    drive.WriteFile("WORK/data/a.txt", kGood);
+    drive.WriteFile("WORK/data/b.txt", "abd");
+    std::filesystem::remove(drive.Linux("WORK/data/b.txt.BAD"));
+    ASSERT_EQ(dos::ChangeDir(drive.Os2("WORK")), dos::NO_ERROR);
+    if (commandLine) {
+      StartWith(drive.Linux("WORK/data/" + list));
+    } else {
+      Start();
+      LoadList("WORK\\data\\" + list);
+    }
+    OptionRecord.AutoFunctions = true;
+    OptionRecord.AutoDeleteConfirm = false;
+    OptionRecord.AutoRename = true;
+    EXPECT_EQ(form.Edit1->Text(), list);
+    EXPECT_EQ(CurrentFolder, drive.Os2("WORK\\data"));
+    ASSERT_EQ(Selected(), (std::vector<std::string>{"a.txt", "b.txt"}));
+
+    form.NextButton->Click();
+
+    EXPECT_EQ(drive.ReadFile("WORK/data/b.txt.BAD"), "abd");
+    EXPECT_TRUE(drive.Exists("WORK/data/a.txt"));
+    EXPECT_EQ(drive.ReadFile("WORK/a.txt"), "abd");
+    EXPECT_EQ(drive.ReadFile("WORK/b.txt"), "abd");
+    EXPECT_FALSE(drive.Exists("WORK/a.txt.BAD"));
+    EXPECT_FALSE(drive.Exists("WORK/b.txt.BAD"));
+    form.Close();
+  }
+}
+
+// A list whose folder cannot be entered (it went while the list was read) is
+// not used: it is told as a list that cannot be opened, nothing is loaded or
+// run, and no file of the working folder, which holds the same names, is
+// checked. A target whose folder is not there is not chosen either.
+TEST_F(CommandLineTest, AListWhoseFolderCannotBeEnteredIsRefused) {
+  namespace fs = std::filesystem;
+  enum class How { Dialog, CommandLine, TimerPass, Target };
+  const struct Case {
+    const char* what;
+    How how;
+    const char* list;
+  } cases[] = {
+      {"dialog", How::Dialog, "GOES\\list.sfv"},
+      {"command line", How::CommandLine, "GOES\\list.sfv"},
+      {"timer pass", How::TimerPass, "GOES\\list.sfv"},
+      {"target", How::Target, "GONE\\new.sfv"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(drive.Linux("GONE"));
+    drive.WriteFile("GOES/list.sfv", "a.txt 352441C2\r\n");
+    drive.WriteFile("GOES/a.txt", kGood);
+    drive.WriteFile("WORK/a.txt", kGood);
+    ASSERT_EQ(dos::ChangeDir(drive.Os2("WORK")), dos::NO_ERROR);
+    FaultyFileSystem files;
+    bool moved = false;
+    files.BeforeRead(drive.Os2("GOES\\list.sfv"), [&] {
+      if (!std::exchange(moved, true)) fs::rename(drive.Linux("GOES"), drive.Linux("GONE"));
+    });
+    harness_.boxes.clear();
+    harness_.runWindows = 0;
+    switch (c.how) {
+      case How::Dialog:
+        Start();
+        LoadList(c.list);
+        break;
+      case How::CommandLine:
+        EXPECT_THROW(StartWith(drive.Linux("GOES/list.sfv")), HaltCalled);
+        ui::Application()->SetParameters({});
+        break;
+      case How::TimerPass:
+        Start();
+        OptionRecord.TimerPath = drive.Os2("GOES");
+        OptionRecord.DirMessage = "ALL_OK";
+        form.StartTimerMode();
+        form.Timer1->OnTimer(form.Timer1);
+        form.StopTimerMode();
+        break;
+      case How::Target:
+        Start();
+        ChecksumMode = 0;
+        ChooseTarget(c.list, 1);
+        break;
+    }
+    std::vector<std::string> boxes;
+    for (const ui::ModalShowing& box : harness_.boxes) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot Open SFV File\rError Code :3\rFilename :" + drive.Os2(c.list)});
+    EXPECT_EQ(form.Edit1->Text(), "");
+    EXPECT_FALSE(form.NextButton->Enabled());
+    EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 0);
+    EXPECT_EQ(harness_.runWindows, 0);
+    EXPECT_EQ(dos::CurrentDir(), drive.Os2("WORK"));
+    if (c.how == How::Target) {
+      EXPECT_EQ(ChecksumMode, 0);  // the type of a target not chosen is not taken
+    }
     form.Close();
   }
 }

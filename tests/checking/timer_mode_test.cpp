@@ -55,15 +55,17 @@ class RecordingHost : public TTimerModeHost {
   void ShowTimerPath(const std::string& path) override { shownPaths.push_back(path); }
   void CloseTimerWindow() override { Log("close window"); }
   void UnselectFiles() override { ++unselects; }
-  void PrepareList(const std::string& path) override {
+  bool PrepareList(const std::string& path) override {
     const std::string folder = SplitFileName(path, 1);
-    dos::ChangeDir(folder);  // the list's folder becomes current, as on the main window
+    // The list's folder becomes current, as on the main window.
+    if (dos::ChangeDir(folder) != dos::NO_ERROR) return false;
     for (const std::string& name : InfoData.lbPreStoredFilename.Items()) {
       if (GetFileInfo(folder + "\\" + name).Found != 0)
         InfoData.lbSelectedFiles.Add(name);
       else
         InfoData.lbFileNotFound.Add(name);
     }
+    return true;
   }
   void RunCheck() override {
     runs.push_back({CurrentFolder, ChecksumMode, CheckFileSize, InfoData.lbSelectedFiles.Items()});

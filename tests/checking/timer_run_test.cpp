@@ -32,15 +32,16 @@ class MainWindowPart : public TTimerWindowsHost {
   void SetCaption(const std::string&) override {}
   void SetWaitPointer(bool) override {}
   void UnselectFiles() override {}
-  void PrepareList(const std::string& path) override {
+  bool PrepareList(const std::string& path) override {
     const std::string folder = SplitFileName(path, 1);
-    dos::ChangeDir(folder);
+    if (dos::ChangeDir(folder) != dos::NO_ERROR) return false;
     for (const std::string& name : InfoData.lbPreStoredFilename.Items()) {
       if (GetFileInfo(folder + "\\" + name).Found != 0)
         InfoData.lbSelectedFiles.Add(name);
       else
         InfoData.lbFileNotFound.Add(name);
     }
+    return true;
   }
   void DeleteBadFiles() override { ++deletes; }
   void RenameBadFiles() override { ++renames; }

@@ -17,6 +17,9 @@ TEST(InstalledProgramFolder, IsAFolderNamedBinInAnyCase) {
       {"C:\\home\\me\\tarvelo\\build\\release\\", false},
       {"C:\\opt\\binaries\\", false},
       {"C:\\bin\\tarvelo\\", false},
+      {"C:\\home\\me\\old:bin\\", false},  // a colon is part of the name
+      {"C:\\home\\me\\12:00\\bin", true},
+      {"C:bin", true},
       {"C:\\", false},
       {"", false},
   };

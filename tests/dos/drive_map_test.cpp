@@ -126,7 +126,9 @@ TEST(DriveMap, ArgumentsBecomeDrivePaths) {
   EXPECT_EQ(dos::Os2PathOfArgument("list.sfv"), "C:\\data\\list.sfv");
   EXPECT_EQ(dos::Os2PathOfArgument("../data/./list.sfv"), "C:\\data\\list.sfv");
   EXPECT_EQ(dos::Os2PathOfArgument(c.Linux("data/list.sfv")), "C:\\data\\list.sfv");
-  EXPECT_EQ(dos::Os2PathOfArgument("D:\\ANY\\PATH"), "D:\\ANY\\PATH");
+  // Linux paths, whatever their first letters: a name, and a path no drive path can name.
+  EXPECT_EQ(dos::Os2PathOfArgument("d:list.sfv"), "C:\\data\\d:list.sfv");
+  EXPECT_EQ(dos::Os2PathOfArgument("D:\\ANY\\PATH"), "");
   EXPECT_EQ(dos::Os2PathOfArgument("/"), "");  // outside every drive
 }
 
