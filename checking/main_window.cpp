@@ -265,7 +265,7 @@ std::string TForm1::SourcePath(std::uint8_t mode) const {
 bool TForm1::COMMONFORMOUTPUT(std::uint8_t Mode) {
   const std::string source = SourcePath(Mode);
   if (const int rc = dos::ChangeDir(SplitFileName(source, 1)); rc != dos::NO_ERROR) {
-    ShowListFileError(source, rc, lfeOpenList);
+    ShowListFileError(source, rc, Mode == 2 ? lfeCreateList : lfeOpenList);
     return false;
   }
   const bool listChosen = Mode == 1 || Mode == 3;

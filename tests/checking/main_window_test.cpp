@@ -1143,12 +1143,15 @@ TEST_F(CommandLineTest, AListWhoseFolderCannotBeEnteredIsRefused) {
     }
     std::vector<std::string> boxes;
     for (const ui::ModalShowing& box : harness_.boxes) boxes.push_back(box.text);
-    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot Open SFV File\rError Code :3\rFilename :" + drive.Os2(c.list)});
+    const std::string box = c.how == How::Target ? "Cannot Create SFV File , Error Code 3"
+                                                 : "Cannot Open SFV File\rError Code :3\rFilename :" + drive.Os2(c.list);
+    EXPECT_EQ(boxes, std::vector<std::string>{box});
     EXPECT_EQ(form.Edit1->Text(), "");
     EXPECT_FALSE(form.NextButton->Enabled());
     EXPECT_EQ(InfoData.lbPreStoredFilename.Count(), 0);
     EXPECT_EQ(harness_.runWindows, 0);
-    EXPECT_EQ(dos::CurrentDir(), drive.Os2("WORK"));
+    // The dialog makes the folder it shows current; the failed load leaves it so.
+    EXPECT_EQ(dos::CurrentDir(), c.how == How::Dialog ? ::CurrentDir : drive.Os2("WORK"));
     if (c.how == How::Target) {
       EXPECT_EQ(ChecksumMode, 0);  // the type of a target not chosen is not taken
     }
