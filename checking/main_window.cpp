@@ -556,3 +556,9 @@ void TForm1::PrepareList(const std::string& path) {
 
 void TForm1::DeleteBadFiles() { ::DeleteBadFiles(); }
 void TForm1::RenameBadFiles() { ::RenameBadFiles(); }
+
+int TForm1::CloseCommands() { return ui::Application() != nullptr ? ui::Application()->CloseCommands() : 0; }
+
+void TForm1::CloseMainWindow() {
+  if (WindowOpen()) Close();
+}
