@@ -51,7 +51,7 @@ constexpr int kProgressLinger = 100;  // ms the full progress bar stays after se
 constexpr const char* kTimerListName = "<Timer controled>";
 
 // Keeps the user's input off the window while work that handles window
-// messages changes the store under it (a list loading, an MD5 run, a timer pass).
+// messages changes the store under it (a list loading, a run, a timer pass).
 class InputHold {
  public:
   explicit InputHold(ui::TForm& form) : form_(form), was_(form.InputHeld()) { form_.SetInputHeld(true); }
@@ -506,16 +506,17 @@ void TForm1::WriteBadFileLog() {
   if (rc != 0) ui::ErrorBox("Unable to write Logfile :" + Edit2->Text() + "\r" + ErrorCodeLine(rc));
 }
 
+// Both runs handle window messages until they return: the MD5 run while it
+// reads, a cancelled CRC-32 run while it waits for its worker's last read.
+// Nothing here may change the store or start a run meanwhile.
 bool TForm1::RunAndTellCancelled() {
+  const InputHold hold(*this);
   if (ChecksumMode == 1) {
     SetWindowState(ui::TWindowState::Minimized);
     Form4->RunCheck();
     SetWindowState(ui::TWindowState::Normal);
     return Form4->ModalResult() == ui::cmCancel;
   }
-  // The MD5 run handles window messages while it reads: nothing here may
-  // change the store under it.
-  const InputHold hold(*this);
   MD5Form->RunCheck();
   return MD5CancelRequested != 0;
 }
@@ -581,3 +582,9 @@ bool TForm1::PrepareList(const std::string& path) {
 
 void TForm1::DeleteBadFiles() { ::DeleteBadFiles(); }
 void TForm1::RenameBadFiles() { ::RenameBadFiles(); }
+
+int TForm1::CloseCommands() { return ui::Application() != nullptr ? ui::Application()->CloseCommands() : 0; }
+
+void TForm1::CloseMainWindow() {
+  if (WindowOpen()) Close();
+}

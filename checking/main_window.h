@@ -110,6 +110,8 @@ class TForm1 : public ui::TForm, private TTimerWindowsHost {
   bool PrepareList(const std::string& path) override;
   void DeleteBadFiles() override;
   void RenameBadFiles() override;
+  int CloseCommands() override;
+  void CloseMainWindow() override;
 
   // The inputs inside the two group boxes as the window's states last set
   // them, after they were all enabled again (the settings confirmed).

@@ -169,6 +169,7 @@ void TTimerMode::Timer1OnTimer() {
   // Passes share the store and the main window: one never runs inside another.
   if (passRunning_) return;
   const PassFlag running(passRunning_);
+  closesBeforePass_ = host_.CloseCommands();
   if (!OptionRecord.DisableStopTimer) host_.StopTimer();
   InfoData.LastTimerTime.Add(GetCurrentDateTime(2).JoinedText);
   InfoData.lbTimerDirs.Clear();
@@ -177,13 +178,20 @@ void TTimerMode::Timer1OnTimer() {
   ScanFolder(TimerSearchRoot(OptionRecord.TimerPath));
   // The lists found are copied: a run may not change what the pass goes through.
   const std::vector<std::string> lists = InfoData.lbTimerDirs.Items();
-  for (const std::string& path : lists) CheckList(path);
+  for (const std::string& path : lists) {
+    if (ClosedDuringPass()) break;  // the list under way was the last
+    CheckList(path);
+  }
   host_.Pause(kPassEndPause);
   host_.CloseTimerWindow();
   host_.StartTimer();
   host_.DisableInputControls();
   host_.DisableActionButtons();
+  // A close that a window of the pass held back is taken now.
+  if (ClosedDuringPass()) host_.CloseMainWindow();
 }
+
+bool TTimerMode::ClosedDuringPass() { return host_.CloseCommands() != closesBeforePass_; }
 
 void TTimerMode::CheckList(const std::string& path) {
   host_.ShowTimerPath(path);
@@ -198,8 +206,8 @@ void TTimerMode::CheckList(const std::string& path) {
       CurrentFolder = path;
       host_.RunCheck();
       // As after a run started by hand, bad files are touched only when the
-      // automatic functions are enabled.
-      if (BadCount != -1 && OptionRecord.AutoFunctions) {
+      // automatic functions are enabled; and no more once the program was closed.
+      if (BadCount != -1 && OptionRecord.AutoFunctions && !ClosedDuringPass()) {
         if (OptionRecord.AutoDeleteNoConfirm) host_.DeleteBadFiles();
         if (OptionRecord.AutoRename) host_.RenameBadFiles();
       }

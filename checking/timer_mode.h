@@ -46,6 +46,11 @@ class TTimerModeHost {
   virtual void RenameBadFiles() = 0;
   // Waits, keeping the windows alive.
   virtual void Pause(int milliseconds) = 0;
+
+  // How many times the user has closed the main window, also while a window
+  // of the pass held it back; and the close that ends the program.
+  virtual int CloseCommands() = 0;
+  virtual void CloseMainWindow() = 0;
 };
 
 class TTimerMode {
@@ -59,7 +64,8 @@ class TTimerMode {
   // Inputs enabled, caption "Tarvelo", the timer stopped.
   void Stop();
   // One pass; a timer event that comes while a pass runs (also while a window
-  // of the pass is shown) is ignored.
+  // of the pass is shown) is ignored. The main window closed during a pass
+  // ends it after the list under way, and then the program.
   void Timer1OnTimer();
 
   State CurrentState() const;
@@ -67,10 +73,12 @@ class TTimerMode {
 
  private:
   void CheckList(const std::string& path);
+  bool ClosedDuringPass();
 
   TTimerModeHost& host_;
   bool on_ = false;
   bool passRunning_ = false;
+  int closesBeforePass_ = 0;
 };
 
 inline constexpr const char* kWaitingCaption = "Tarvelo - Waiting for Timer Event";

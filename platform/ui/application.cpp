@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "platform/ui/form.h"
+#include "platform/ui/held_close.h"
 #include "platform/ui/help.h"
 #include "platform/ui/hint_window.h"
 #include "platform/ui/modal.h"
@@ -11,6 +12,7 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <atomic>
 #include <chrono>
@@ -280,10 +282,21 @@ TApplication::TApplication(int& argc, char** argv) {
   // The program ends when its main window closes, whatever other windows are open.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallHints();
+  heldCloses_ = std::make_unique<HeldCloseFilter>([this](WId window) {
+    if (mainForm_ != nullptr && mainForm_->Widget()->internalWinId() == window) CloseCommandCame(*mainForm_);
+  });
+  QCoreApplication::instance()->installNativeEventFilter(heldCloses_.get());
   g_application = this;
 }
 
-TApplication::~TApplication() { g_application = nullptr; }
+TApplication::~TApplication() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(heldCloses_.get());
+  g_application = nullptr;
+}
+
+void TApplication::CloseCommandCame(const TForm& form) {
+  if (&form == mainForm_) ++closeCommands_;
+}
 
 void TApplication::SetHelpFile(const std::string& name) {
   helpFile_ = name;

@@ -17,6 +17,7 @@ class QEventLoop;
 namespace ui {
 
 class TForm;
+class HeldCloseFilter;
 
 // The application object: the Qt application behind every window (made here
 // unless one exists already, as in the test binaries), the help file and the
@@ -44,9 +45,18 @@ class TApplication {
   // Ends the message loop as closing the main window does.
   void Terminate();
   TForm* MainForm() const { return mainForm_; }
+  // How many times the main window's close command has come: taken, or
+  // dropped because a modal window held the main window back (a window behind
+  // a modal one takes no close). Work that shows windows of its own can tell
+  // from it that the user wants the program to end.
+  int CloseCommands() const { return closeCommands_; }
+  // For the layer: a window's close command came.
+  void CloseCommandCame(const TForm& form);
 
  private:
   std::unique_ptr<QApplication> owned_;
+  std::unique_ptr<HeldCloseFilter> heldCloses_;
+  int closeCommands_ = 0;
   std::vector<std::string> parameters_;
   std::string helpFile_;
   bool helpLoaded_ = false;

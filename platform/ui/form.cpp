@@ -523,7 +523,9 @@ void TForm::Close() {
 }
 
 void TForm::WindowCloseCommand() {
-  if (!inClose_) Close();
+  if (inClose_) return;
+  if (TApplication* application = Application()) application->CloseCommandCame(*this);
+  Close();
 }
 
 void TForm::EscapeKey() {

@@ -79,6 +79,8 @@ class RecordingHost : public TTimerModeHost {
   void DeleteBadFiles() override { Log("delete bad files"); }
   void RenameBadFiles() override { Log("rename bad files"); }
   void Pause(int ms) override { Log("pause " + std::to_string(ms)); }
+  int CloseCommands() override { return 0; }
+  void CloseMainWindow() override { Log("close main window"); }
 
   void Log(const std::string& entry) { log.push_back(entry); }
   Strings RunLists() const {

@@ -46,6 +46,8 @@ class MainWindowPart : public TTimerWindowsHost {
   void DeleteBadFiles() override { ++deletes; }
   void RenameBadFiles() override { ++renames; }
   void Pause(int) override {}
+  int CloseCommands() override { return 0; }
+  void CloseMainWindow() override {}
 
   int timerStarts = 0;
   int deletes = 0;
