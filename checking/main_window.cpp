@@ -543,6 +543,9 @@ void TForm1::Timer1OnTimer(ui::TObject*) {
     return;
   }
   const InputHold hold(*this);
+  // The user may close the program while a list's window is up; the pass
+  // then ends after that list.
+  const ui::OtherWindowsStayClosable closable;
   timerMode_.Timer1OnTimer();
 }
 

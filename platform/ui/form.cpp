@@ -52,6 +52,8 @@ class FormWindow final : public QDialog {
 
 QWidget* MakeWindow(TForm& form) { return new FormWindow(form); }
 
+int g_closableScopes = 0;  // OtherWindowsStayClosable alive; GUI thread only
+
 class RealScreenArea final : public ScreenAreaSource {
  public:
   TScreenArea Area() override {
@@ -70,6 +72,9 @@ QRect AreaRect() {
 }
 
 }  // namespace
+
+OtherWindowsStayClosable::OtherWindowsStayClosable() { ++g_closableScopes; }
+OtherWindowsStayClosable::~OtherWindowsStayClosable() { --g_closableScopes; }
 
 TScreenArea ScreenArea() { return g_screenArea.Current().Area(); }
 void SetScreenAreaSource(ScreenAreaSource* source) { g_screenArea.Replace(source); }
@@ -470,7 +475,8 @@ int TForm::ShowModal() {
   OpenWindow();
   if (modalResult_ == cmNull) {
     FitLayout();  // the set-up may have changed texts and font
-    Widget()->setWindowModality(Qt::ApplicationModal);
+    // A form window has no transient parent: modal to its own window alone, it blocks no other.
+    Widget()->setWindowModality(g_closableScopes > 0 ? Qt::WindowModal : Qt::ApplicationModal);
     Centre();
     Widget()->show();
     KeepOnScreen();

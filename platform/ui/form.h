@@ -60,6 +60,18 @@ class ScreenAreaSource {
 TScreenArea ScreenArea();
 void SetScreenAreaSource(ScreenAreaSource* source);  // nullptr: the real screen
 
+// While one lives, a form shown modally holds back no other window, so that
+// the windowing system's close command still reaches the main window (Qt and
+// the compositors drop it for a window behind a modal one). Whoever makes one
+// holds the other windows' input itself.
+class OtherWindowsStayClosable {
+ public:
+  OtherWindowsStayClosable();
+  ~OtherWindowsStayClosable();
+  OtherWindowsStayClosable(const OtherWindowsStayClosable&) = delete;
+  OtherWindowsStayClosable& operator=(const OtherWindowsStayClosable&) = delete;
+};
+
 class TForm : public TControl {
  public:
   // The window's frame around the client area, as the program counts sizes.

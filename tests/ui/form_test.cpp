@@ -7,10 +7,12 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QEvent>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,36 @@ TEST(Form, OnCloseRunsOnlyThroughClose) {
     ui::ScopedModalDriver driver([&](ui::ModalShowing&) { return c.act(form); });
     EXPECT_EQ(form.ShowModal(), c.result) << c.what;
     EXPECT_EQ(form.log.back() == "close", c.closes) << c.what;
+  }
+}
+
+// Counts the times the windowing system's input to a window is held back by a modal one.
+class BlockCounter final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) ++blocked;
+    return false;
+  }
+  int blocked = 0;
+};
+
+// Only a window that no modal one holds back gets its close command.
+TEST(Form, AModalShowingHoldsBackOtherWindowsUnlessTheyAreToStayClosable) {
+  for (const bool closable : {false, true}) {
+    SCOPED_TRACE(closable);
+    TProbeForm main;
+    TProbeForm dialog;
+    main.Show();
+    BlockCounter counter;
+    main.Widget()->installEventFilter(&counter);
+    std::optional<ui::OtherWindowsStayClosable> scope;
+    if (closable) scope.emplace();
+    ui::ScopedModalDriver driver([&](ui::ModalShowing&) {
+      EXPECT_EQ(counter.blocked, closable ? 0 : 1);
+      return ui::cmOK;
+    });
+    EXPECT_EQ(dialog.ShowModal(), ui::cmOK);
+    main.Close();
   }
 }
 
